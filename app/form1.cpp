@@ -1,0 +1,176 @@
+// The window: its properties, controls and event wiring.
+#include "app/form1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/key_codes.h"
+#include "ui/help.h"
+#include "ui/keyboard.h"
+#include "ui/mouse.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kCreationWidth = 10200;  // twips of drawing area
+constexpr double kCreationHeight = 8580;
+
+QScreen* screen0() { return QGuiApplication::primaryScreen(); }
+
+// The surface covers the whole desktop, so the maximised window, on any screen, never needs more.
+QSize desktopSize() {
+  QScreen* s = screen0();
+  return s ? s->virtualSize() : QSize(1920, 1080);
+}
+
+double logicalDpi() {
+  QScreen* s = screen0();
+  return s ? s->logicalDotsPerInchX() : 96.0;
+}
+
+double pixelRatio() {
+  QScreen* s = screen0();
+  return s ? s->devicePixelRatio() : 1.0;
+}
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent),
+      Text1(new QLineEdit(this)),
+      Timer1(new QTimer(this)),
+      surface_(desktopSize(), logicalDpi(), pixelRatio()),
+      game_(surface_, *this),
+      endProgram_([] { QCoreApplication::exit(0); }) {
+  setWindowTitle(QString::fromUtf8(ui::kTitle.data(), static_cast<qsizetype>(ui::kTitle.size())));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, Qt::black);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  setPalette(colours);
+  setFont(gfx::windowFont(10.5));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
+
+  const QSize size(static_cast<int>(std::lround(toPixels(kCreationWidth))),
+                   static_cast<int>(std::lround(toPixels(kCreationHeight))));
+  resize(size);
+  if (QScreen* s = screen0()) move(s->availableGeometry().center() - rect().center());
+  surface_.ensureCovers(size);
+
+  Text1->setFrame(false);
+  QPalette boxColours = Text1->palette();
+  boxColours.setColor(QPalette::Base, Qt::black);
+  boxColours.setColor(QPalette::Text, Qt::white);
+  Text1->setPalette(boxColours);
+  Text1->setFont(gfx::windowFont(11.25));
+  Text1->setGeometry(static_cast<int>(std::lround(toPixels(21000))),
+                     static_cast<int>(std::lround(toPixels(7440))),
+                     static_cast<int>(std::lround(toPixels(855))),
+                     static_cast<int>(std::lround(toPixels(450))));
+  Text1->installEventFilter(this);
+  Text1->setFocus();
+
+  surface_.setFlushHandler([this](const QRect& rect) { repaint(rect); });
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    game_.Timer1_Timer();
+    publish();
+  });
+}
+
+void Form1::Form_Load() {
+  game_.Form_Load();
+  publish();
+}
+
+void Form1::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }
+
+void Form1::beep() { QApplication::beep(); }
+
+void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
+
+// Switching on a running timer leaves its period alone.
+void Form1::setTimerEnabled(bool on) {
+  if (!on) {
+    Timer1->stop();
+  } else if (!Timer1->isActive()) {
+    Timer1->start();
+  }
+}
+
+std::string Form1::text1() const { return Text1->text().toStdString(); }
+
+void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
+
+void Form1::messageBox(std::string_view title, std::string_view text) {
+  QMessageBox box(this);
+  box.setWindowTitle(qs(title));
+  box.setTextFormat(Qt::PlainText);
+  // The lines are joined by carriage returns; a label breaks lines only at line feeds.
+  box.setText(qs(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  box.setIcon(QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+  publish();
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect r = event->rect();
+  painter.fillRect(r, Qt::black);
+  const double dpr = surface_.devicePixelRatio();
+  painter.drawImage(QRectF(r), surface_.image(), QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = event->position();
+  ui::Form_MouseDown(game_, mouseButton(event->button()), shiftState(event->modifiers()),
+                     static_cast<float>(toTwips(p.x())), static_cast<float>(toTwips(p.y())));
+  publish();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+  if (!handleKey(*event, false)) QWidget::keyPressEvent(event);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+  surface_.ensureCovers(size());
+  QWidget::resizeEvent(event);
+}
+
+// Key preview: every key reaches the window's key-down handler before the text box sees it.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text1 && event->type() == QEvent::KeyPress) {
+    return handleKey(*static_cast<QKeyEvent*>(event), true);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
+  ui::After after = ui::Form_KeyDown(game_, keyCode(event), shiftState(event.modifiers()));
+  if (after == ui::After::Continue && typedIntoText1) {
+    if (const auto ascii = keyAscii(event)) after = ui::text1_KeyPress(game_, *ascii);
+  }
+  publish();
+  if (after == ui::After::EndProgram) {
+    endProgram_();
+    return true;
+  }
+  return false;
+}
+
+void Form1::publish() {
+  const QRect rect = surface_.takeDirty();
+  if (!rect.isEmpty()) update(rect);
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// The game's one window, with its text box Text1 and its timer Timer1.
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "game/game.h"
+#include "game/window_services.h"
+#include "gfx/raster_surface.h"
+
+namespace app {
+
+// Shows the persistent drawing surface and turns Qt's events into the game's handlers. It keeps
+// no game logic of its own: the game runs without it, through WindowServices.
+class Form1 final : public QWidget, public game::WindowServices {
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  // The load event: shows and maximises the window, prepares the game and starts the timer.
+  void Form_Load();
+
+  // How the program ends at once; by default the event loop stops with status 0.
+  void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+  game::Game& game() { return game_; }
+  gfx::RasterSurface& surface() { return surface_; }
+  // Twips to logical pixels and back, through the screen's logical DPI.
+  double toPixels(double twips) const { return surface_.toLogical(twips); }
+  double toTwips(double pixels) const { return pixels * 1440.0 / surface_.dpi(); }
+
+  void show() override { QWidget::show(); }
+  void maximise() override;
+  void beep() override;
+  void setTimerInterval(int milliseconds) override;
+  void setTimerEnabled(bool on) override;
+  std::string text1() const override;
+  void setText1(std::string_view text) override;
+  void messageBox(std::string_view title, std::string_view text) override;
+
+  QLineEdit* const Text1;
+  QTimer* const Timer1;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Handles a key as the game sees it; true if the program has ended.
+  bool handleKey(const QKeyEvent& event, bool typedIntoText1);
+  // Puts on the screen what the last handler drew.
+  void publish();
+
+  gfx::RasterSurface surface_;
+  game::Game game_;
+  std::function<void()> endProgram_;
+};
+
+}  // namespace app

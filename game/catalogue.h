@@ -1,0 +1,31 @@
+// The catalogue of 16 placement patterns: their texts, parsing and drawing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game/state.h"
+#include "gfx/drawing.h"
+
+namespace game {
+
+// Pattern n is nine two-character fields: its colour, then (column offset, row offset) of
+// cells 0..3. Cell 0 is the anchor (0, 0). The order of the cells matters: the cell test takes
+// them in this order and relies on meeting a border cell before it could leave the grid.
+inline constexpr std::array<std::string_view, kPatterns> kPatternTexts{
+    " 1 0 0 1 0 1-1 1-2", " 1 0 0 1 0 2 0 2-1", " 1 0 0 1 0 1 1 1 2", " 1 0 0 0 1 1 0 2 0",
+    " 1 0 0 0 1 0 2 1 2", " 1 0 0 1 0 2 0 2 1", " 1 0 0 0 1 0 2 1 0", " 1 0 0 0 1 1 1 2 1",
+    " 2 0 0 0 1 0 2 1 1", " 2 0 0 1 0 1-1 2 0", " 2 0 0 1 0 1-1 1 1", " 2 0 0 1 0 1 1 2 0",
+    " 3 0 0 0 1 1 1 1 2", " 3 0 0 1 0 1-1 2-1", " 3 0 0 0 1 1 0 1-1", " 3 0 0 1 0 1 1 2 1",
+};
+
+// The value of the two characters of `text` at `position` (counting from 1): leading blanks
+// skipped, an optional minus sign, digits up to the first other character. No digits read as 0.
+std::int16_t fieldValue(std::string_view text, int position);
+
+// Parses ptxt(1..16) into pcol, pdx and pdy and draws each pattern with its number and marker
+// bar as soon as it is read, in 4 rows of 4 from (spx0, spy0).
+void buildCatalogue(GameState& s, gfx::Drawing& d);
+
+}  // namespace game

@@ -1,0 +1,31 @@
+// The rules of a move, apart from their effects.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "game/state.h"
+
+namespace game {
+
+// A selected number as the input hands it over: a 16-bit integer, or a typed value as a double.
+using Number = std::variant<std::int16_t, double>;
+
+// The pattern a number selects, or nothing for a take-off request. A double goes to the nearest
+// whole number, halfway to even (2.5 selects 2). Any number outside 1..16 asks for a take-off,
+// also one too large for 16 bits or not finite.
+std::optional<std::int16_t> patternNumber(const Number& num);
+
+enum class Verdict { Accept, FrameFull, NoStock, Blocked };
+
+// Whether pattern n may go down at the cursor, tested in this order: the frame is not yet full,
+// a board of its colour is in stock, its four cells are free (in the catalogue's cell order,
+// stopping at the first taken or border cell).
+Verdict judge(const GameState& s, std::int16_t n);
+
+// n in decimal behind two blanks, cut to its last two characters: " 7", "12".
+std::string numberLabel(std::int16_t n);
+
+}  // namespace game

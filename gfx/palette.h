@@ -1,0 +1,28 @@
+// The 16-colour palette by which every colour of the game is drawn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace gfx {
+
+struct Rgb {
+  std::uint8_t r, g, b;
+  friend bool operator==(Rgb, Rgb) = default;
+};
+
+// The classic 16 colours of the PC text modes; index 0 is also the window's back colour.
+inline constexpr std::array<Rgb, 16> palette{{
+    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128},
+    {128, 0, 0},     {128, 0, 128}, {128, 128, 0}, {192, 192, 192},
+    {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {0, 255, 255},
+    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
+}};
+
+inline constexpr Rgb kBackColour = palette[0];
+inline constexpr Rgb kForeColour = palette[15];
+
+// The palette entry of a colour, or -1 for a colour that is not in the palette.
+int paletteIndexOf(Rgb colour);
+
+}  // namespace gfx

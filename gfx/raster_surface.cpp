@@ -1,0 +1,133 @@
+// Drawing into the window's backing image.
+#include "gfx/raster_surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Debian ships no font of the window's face: let the name resolve to a Japanese font that is
+// there, IPAPGothic first (it has the same metrics).
+void registerSubstitutes() {
+  static const bool done = [] {
+    QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                       QStringLiteral("Noto Sans CJK JP"),
+                                       QStringLiteral("IPAGothic"), QStringLiteral("VL PGothic"),
+                                       QStringLiteral("TakaoPGothic")});
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+QFont windowFont(double points) {
+  registerSubstitutes();
+  QFont font(kFace);
+  font.setPointSizeF(points);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+namespace {
+
+QImage blankImage(QSize deviceSize, double dpi, double dpr) {
+  QImage image(deviceSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  image.setDevicePixelRatio(dpr);
+  // Fonts are sized by the image's own resolution: give it the screen's.
+  const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  return image;
+}
+
+}  // namespace
+
+RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio)
+    : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
+      dpi_(dpi),
+      dpr_(devicePixelRatio),
+      font_(windowFont(10.5)) {}
+
+int RasterSurface::toDevice(double twips) const {
+  const double px = twips * dpi_ * dpr_ / 1440.0;
+  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
+}
+
+QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
+
+void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
+
+void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour) {
+  const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
+                          QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
+  const QRect clipped = box & image_.rect();
+  if (clipped.isEmpty()) return;
+  const QRgb value = qRgb(colour.r, colour.g, colour.b);
+  for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+    std::fill(line + clipped.left(), line + clipped.right() + 1, value);
+  }
+  markDirty(clipped);
+}
+
+void RasterSurface::setPixel(float x, float y, Rgb colour) {
+  const QPoint p = devicePixel(x, y);
+  if (!image_.rect().contains(p)) return;
+  image_.setPixel(p, qRgb(colour.r, colour.g, colour.b));
+  markDirty(QRect(p, QSize(1, 1)));
+}
+
+void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
+  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  QPainter painter(&image_);
+  painter.setFont(font_);
+  painter.setPen(QColor(colour.r, colour.g, colour.b));
+  const QFontMetricsF metrics(font_, &image_);
+  const QPointF topLeft(toLogical(x), toLogical(y));
+  painter.drawText(topLeft + QPointF(0, metrics.ascent()), s);
+  const QRectF logical(topLeft, QSizeF(metrics.horizontalAdvance(s), metrics.height()));
+  const QRectF device(logical.topLeft() * dpr_, logical.size() * dpr_);
+  // Glyphs may overhang their advance a little: take a margin.
+  markDirty(device.toAlignedRect().adjusted(-2, -2, 2, 2) & image_.rect());
+}
+
+void RasterSurface::setFontSize(double points) { font_.setPointSizeF(points); }
+
+float RasterSurface::lineHeight() const {
+  const QFontMetricsF metrics(font_, &image_);
+  return static_cast<float>(metrics.height() * 1440.0 / dpi_);
+}
+
+QRect RasterSurface::takeDirty() {
+  if (dirty_.isEmpty()) return {};
+  const QRectF logical(QPointF(dirty_.topLeft()) / dpr_, QSizeF(dirty_.size()) / dpr_);
+  dirty_ = QRect();
+  return logical.toAlignedRect();
+}
+
+void RasterSurface::flush() {
+  const QRect rect = takeDirty();
+  if (onFlush_ && !rect.isEmpty()) onFlush_(rect);
+}
+
+void RasterSurface::ensureCovers(QSize logicalSize) {
+  const QSize wanted = (QSizeF(logicalSize) * dpr_).toSize().expandedTo(image_.size());
+  if (wanted == image_.size()) return;
+  QImage grown = blankImage(wanted, dpi_, dpr_);
+  const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
+  for (int row = 0; row < image_.height(); ++row) {
+    std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
+  }
+  image_ = std::move(grown);
+}
+
+}  // namespace gfx

@@ -1,0 +1,58 @@
+// The surface that draws into a persistent image in device pixels, for the window to show.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+#include "gfx/surface.h"
+
+namespace gfx {
+
+// Twips map to device pixels through the logical DPI and the device pixel ratio, in this class
+// alone. The image starts black and only grows, keeping its content.
+class RasterSurface final : public Surface {
+ public:
+  // `logicalSize` in logical pixels; `dpi` is the logical dots per inch of the screen.
+  RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio);
+
+  void fillRect(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void setPixel(float x, float y, Rgb colour) override;
+  void drawText(float x, float y, std::string_view text, Rgb colour) override;
+  void setFontSize(double points) override;
+  float lineHeight() const override;
+  void flush() override;
+
+  // Grows the image to cover at least `logicalSize`, keeping what was drawn.
+  void ensureCovers(QSize logicalSize);
+  // Called by flush with the logical rectangle drawn since the last flush or take.
+  void setFlushHandler(std::function<void(const QRect&)> handler) { onFlush_ = std::move(handler); }
+  // The logical rectangle drawn since the last flush or take, now forgotten.
+  QRect takeDirty();
+
+  const QImage& image() const { return image_; }
+  double dpi() const { return dpi_; }
+  double devicePixelRatio() const { return dpr_; }
+  const QFont& font() const { return font_; }
+  // The device pixel in which the point (x, y) twips lies.
+  QPoint devicePixel(float x, float y) const;
+  // Twips to logical pixels.
+  double toLogical(double twips) const { return twips * dpi_ / 1440.0; }
+
+ private:
+  int toDevice(double twips) const;
+  void markDirty(const QRect& deviceRect);
+
+  QImage image_;
+  double dpi_;
+  double dpr_;
+  QFont font_;
+  QRect dirty_;
+  std::function<void(const QRect&)> onFlush_;
+};
+
+// The window's face, "ＭＳ Ｐゴシック", 10.5 points, normal weight.
+QFont windowFont(double points);
+
+}  // namespace gfx

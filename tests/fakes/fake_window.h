@@ -1,0 +1,50 @@
+// A window-services fake that records what the game asked of the window.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/window_services.h"
+
+namespace fakes {
+
+struct FakeWindow final : game::WindowServices {
+  void show() override { record("show"); }
+  void maximise() override { record("maximise"); }
+  void beep() override { ++beeps; }
+  void setTimerInterval(int milliseconds) override {
+    interval = milliseconds;
+    record("interval " + std::to_string(milliseconds));
+  }
+  void setTimerEnabled(bool on) override {
+    timerOn = on;
+    record(on ? "timer on" : "timer off");
+  }
+  std::string text1() const override { return text; }
+  void setText1(std::string_view t) override { text = std::string(t); }
+  void messageBox(std::string_view title, std::string_view message) override {
+    boxes.push_back({std::string(title), std::string(message), text});
+    if (whileBoxOpen) whileBoxOpen();
+  }
+
+  struct Box {
+    std::string title, text, text1WhileOpen;
+  };
+
+  void record(std::string call) {
+    if (stamp) call += " @" + stamp();
+    calls.push_back(std::move(call));
+  }
+
+  std::vector<std::string> calls;
+  std::function<std::string()> stamp;  // when set, appended to every recorded call
+  std::vector<Box> boxes;
+  std::function<void()> whileBoxOpen;
+  std::string text;
+  int beeps = 0;
+  int interval = 0;
+  bool timerOn = false;
+};
+
+}  // namespace fakes

@@ -1,0 +1,88 @@
+// Whole games through the real window with simulated mouse and keys, the frame's pixels checked
+// against the boards after every move.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/form1.h"
+#include "support/frame_pixels.h"
+
+namespace {
+
+const std::vector<int> kSolution = {4, 10, 14, 10, 6, 16};
+
+struct Play : ::testing::Test {
+  void SetUp() override {
+    form.setEndProgram([this] { ++ended; });
+    form.Form_Load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  // What the window shows, not only what was drawn.
+  std::string frameMismatch() {
+    return support::frameMismatch(form.grab().toImage(), form.surface(), form.game().state());
+  }
+
+  // The middle of pattern n's anchor cell in the catalogue, in window pixels.
+  QPoint patternPoint(int n) {
+    const int r = (n - 1) / 4, c = (n - 1) % 4;
+    return {qRound(form.toPixels(2000 + 2100 * c + 175)), qRound(form.toPixels(3000 + 1400 * r - 175))};
+  }
+
+  app::Form1 form;
+  int ended = 0;
+};
+
+// A whole game by mouse: six left presses on the catalogue fill the frame in the right shades,
+// the timer stops at completion, and right presses take every board off again.
+TEST_F(Play, WholeGameByMouseAndBackByRightPresses) {
+  for (int n : kSolution) {
+    QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(n));
+    EXPECT_EQ(form.Text1->text(), QString());
+    ASSERT_EQ(frameMismatch(), "") << "after pattern " << n;
+  }
+  EXPECT_EQ(form.game().state().placed, 6);
+  EXPECT_FALSE(form.Timer1->isActive());
+  for (int left = 5; left >= 0; --left) {
+    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(300, 300));
+    EXPECT_EQ(form.game().state().placed, left);
+    ASSERT_EQ(frameMismatch(), "") << "with " << left << " boards left";
+    EXPECT_TRUE(form.Timer1->isActive());
+  }
+  EXPECT_EQ(ended, 0);
+}
+
+// A whole game by keyboard: numbers and Enter typed into Text1, then Enter on an empty box
+// takes the boards off again; the box is empty after every Enter.
+TEST_F(Play, WholeGameByKeyboardAndBackByEnter) {
+  for (int n : kSolution) {
+    QTest::keyClicks(form.Text1, QString::number(n));
+    QTest::keyClick(form.Text1, Qt::Key_Return);
+    EXPECT_EQ(form.Text1->text(), QString());
+    ASSERT_EQ(frameMismatch(), "") << "after pattern " << n;
+  }
+  EXPECT_EQ(form.game().state().placed, 6);
+  EXPECT_FALSE(form.Timer1->isActive());
+  for (int left = 5; left >= 0; --left) {
+    QTest::keyClick(form.Text1, Qt::Key_Return);
+    EXPECT_EQ(form.game().state().placed, left);
+    ASSERT_EQ(frameMismatch(), "") << "with " << left << " boards left";
+  }
+  EXPECT_EQ(ended, 0);
+}
+
+// The cursor bar blinks on the first free cell at each tick: white, then black.
+TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
+  const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(573)));
+  EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));  // nothing before the first tick
+  form.Timer1->setInterval(5);  // not to wait half a second a blink
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 15; }));
+  form.Timer1->stop();
+  EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));
+  form.Timer1->start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 0; }));
+  form.Timer1->stop();
+  EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The real window on the offscreen platform: its properties, controls, key preview and help box.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/form1.h"
+
+namespace {
+
+struct Window : ::testing::Test {
+  void SetUp() override {
+    form.setEndProgram([this] { ++ended; });
+    form.Form_Load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+  QRgb pixel(int x, int y) { return form.grab().toImage().pixel(x, y); }
+
+  app::Form1 form;
+  int ended = 0;
+};
+
+// The window is "ラダミオ", black with white text, maximised and running its 500 ms timer.
+TEST_F(Window, HasItsTitleColoursAndTimer) {
+  EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ラダミオ"));
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form.Timer1->interval(), 500);
+  EXPECT_TRUE(form.Timer1->isActive());
+  EXPECT_EQ(form.font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.5);
+}
+
+// Text1 is one borderless black line with white text at (21000, 7440) twips, 855 x 450, in the
+// window's face at 11.25 points, empty, and it has the focus.
+TEST_F(Window, TextBoxHasItsPlaceLookAndFocus) {
+  QLineEdit* t = form.Text1;
+  EXPECT_EQ(t->geometry(), QRect(qRound(form.toPixels(21000)), qRound(form.toPixels(7440)),
+                                 qRound(form.toPixels(855)), qRound(form.toPixels(450))));
+  EXPECT_FALSE(t->hasFrame());
+  EXPECT_EQ(t->palette().color(QPalette::Base), QColor(Qt::black));
+  EXPECT_EQ(t->palette().color(QPalette::Text), QColor(Qt::white));
+  EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 11.25);
+  EXPECT_EQ(t->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(t->text(), QString());
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(t->hasFocus());
+}
+
+// The window's face resolves to an installed Japanese font that can show the game's texts.
+TEST_F(Window, FaceResolvesToAJapaneseFont) {
+  const QFontInfo info(form.font());
+  EXPECT_NE(info.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  const QFontMetrics metrics(form.font());
+  EXPECT_TRUE(metrics.inFont(QChar(u'置')));
+  EXPECT_TRUE(metrics.inFont(QChar(u'ゴ')));
+}
+
+// Key preview: F4 typed into Text1 reaches the window's handler and ends the program; so does
+// "q", which never reaches the box.
+TEST_F(Window, KeysReachTheWindowBeforeTheTextBox) {
+  QTest::keyClick(form.Text1, Qt::Key_F4);
+  EXPECT_EQ(ended, 1);
+  QTest::keyClicks(form.Text1, "12");
+  QTest::keyClick(form.Text1, Qt::Key_Q);
+  EXPECT_EQ(ended, 2);
+  EXPECT_EQ(form.Text1->text(), QString("12"));
+  QTest::keyClick(form.Text1, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(ended, 3);
+}
+
+// The help box: application-modal, titled "ラダミオ", no icon, one OK button, the three lines on
+// three lines. F1, "?" and a left press in the corner show the same box.
+TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
+  std::vector<QString> seen;
+  const auto inspectAndClose = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ラダミオ"));
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    seen.push_back(box->text());
+    box->button(QMessageBox::Ok)->click();
+  };
+  QTimer::singleShot(50, inspectAndClose);
+  QTest::keyClick(form.Text1, Qt::Key_F1);
+  QTimer::singleShot(50, inspectAndClose);
+  QTest::keyClick(form.Text1, '?');
+  QTimer::singleShot(50, inspectAndClose);
+  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].split('\n').size(), 3);
+  EXPECT_EQ(seen[0].split('\n')[1], QString::fromUtf8("同じ色板は2枚まで使えます"));
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[2], seen[0]);
+  EXPECT_EQ(form.Text1->text(), QString("?"));  // the typed "?" still went into the box
+}
+
+// The picture lives in the backing image: hiding and showing the window, or shrinking and
+// growing it, brings every pixel back without the game drawing again.
+TEST_F(Window, ContentSurvivesHidingAndResizing) {
+  const QPoint border(qRound(form.toPixels(3700)), qRound(form.toPixels(1000)));
+  const QPoint cell(qRound(form.toPixels(2175)), qRound(form.toPixels(2825)));  // pattern 1's anchor
+  ASSERT_EQ(pixel(border.x(), border.y()), qRgb(255, 255, 255));
+  ASSERT_EQ(pixel(cell.x(), cell.y()), qRgb(0, 0, 128));
+  form.hide();
+  form.showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.resize(100, 100);
+  form.resize(800, 600);
+  EXPECT_EQ(pixel(border.x(), border.y()), qRgb(255, 255, 255));
+  EXPECT_EQ(pixel(cell.x(), cell.y()), qRgb(0, 0, 128));
+}
+
+// Closing the window through the window system runs no handler of the game: the program's
+// event loop simply ends when its last window closes.
+TEST_F(Window, ClosingTheWindowAsksNothing) {
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(ended, 0);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Which typed entries count as numbers, and the values they hand on.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+
+#include "ui/number_entry.h"
+
+namespace {
+
+// One number, blanks around it allowed; anything else, or nothing, is not numeric.
+TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
+  struct Case {
+    const char* text;
+    bool numeric;
+    double value;
+  };
+  const Case cases[] = {
+      {"12", true, 12},      {"2.5", true, 2.5},   {"1e1", true, 10},   {"-1", true, -1},
+      {"+7", true, 7},       {"5 ", true, 5},      {"  3  ", true, 3},  {".5", true, 0.5},
+      {"7.", true, 7},       {"1E+1", true, 10},   {"25e-1", true, 2.5}, {"007", true, 7},
+      {"", false, 0},        {" ", false, 0},      {"  ", false, 0},    {"7a", false, 0},
+      {"1 2", false, 0},     {"12?", false, 0},    {".", false, 0},     {"-", false, 0},
+      {"1.2.3", false, 0},   {"1e", false, 0},     {"e5", false, 0},    {"0x10", false, 0},
+      {"1,5", false, 0},     {"７", false, 0},     {"\u30001", false, 0}, {"--1", false, 0},
+      {"inf", false, 0},     {"nan", false, 0},
+  };
+  for (const Case& c : cases) {
+    const auto value = ui::numericValue(c.text);
+    EXPECT_EQ(value.has_value(), c.numeric) << '"' << c.text << '"';
+    if (value && c.numeric) {
+      EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.text << '"';
+    }
+  }
+}
+
+// Values beyond a double become an infinity of their sign, or zero when too small to tell.
+TEST(NumericEntry, OutOfRangeValuesSaturate) {
+  EXPECT_EQ(*ui::numericValue("1e999"), HUGE_VAL);
+  EXPECT_EQ(*ui::numericValue("-1e999"), -HUGE_VAL);
+  EXPECT_EQ(*ui::numericValue("1e-999"), 0.0);
+}
+
+// The decimal point is "." whatever the locale of the machine says.
+TEST(NumericEntry, DecimalPointIgnoresTheLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string saved = previous ? previous : "C";
+  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  EXPECT_DOUBLE_EQ(*ui::numericValue("2.5"), 2.5);
+  EXPECT_FALSE(ui::numericValue("2,5").has_value());
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!switched) GTEST_SKIP() << "no German locale on this machine; checked in the C locale only";
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// A long random game on the real raster surface: the state's invariants hold and the frame on
+// the image always shows the boards the state holds, in their shades.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fakes/fake_window.h"
+#include "game/game.h"
+#include "support/frame_pixels.h"
+#include "support/invariants.h"
+#include "support/random_numbers.h"
+
+namespace {
+
+TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
+  gfx::RasterSurface surface(QSize(1100, 700), 96, 1);
+  fakes::FakeWindow window;
+  game::Game g(surface, window);
+  g.Form_Load();
+  ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "");
+  std::mt19937 random(7);
+  for (int step = 0; step < 3000; ++step) {
+    g.繰り返し(support::randomNumber(random));
+    if (step % 2 == 0) g.Timer1_Timer();
+    ASSERT_EQ(support::checkInvariants(g.state()), "") << "at step " << step;
+    ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "") << "at step " << step;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The raster surface: twips to pixels, inclusive boxes, text, the pen, clipping and HiDPI.
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "gfx/drawing.h"
+#include "gfx/raster_surface.h"
+
+namespace {
+
+using gfx::Corner;
+
+struct Raster : ::testing::Test {
+  gfx::RasterSurface surface{QSize(1100, 700), 96, 1};
+  gfx::Drawing d{surface};
+
+  QColor at(float x, float y) const { return surface.image().pixelColor(surface.devicePixel(x, y)); }
+  int count(QRgb colour) const {
+    int n = 0;
+    const QImage& img = surface.image();
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == colour;
+    return n;
+  }
+};
+
+const QRgb kBlue = qRgb(0, 0, 128), kGreen = qRgb(0, 128, 0), kWhite = qRgb(255, 255, 255);
+
+// At 96 dpi a twip is 1/15 pixel: frame cell (1, 1) from (3750, 550) to (4100, 900) covers pixels
+// 250..273 by 37..60, both edges included.
+TEST_F(Raster, TwipsMapThroughTheLogicalDpi) {
+  d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
+  EXPECT_EQ(surface.devicePixel(3750, 900), QPoint(250, 60));
+  EXPECT_EQ(count(kBlue), 24 * 24);
+  EXPECT_EQ(surface.image().pixel(250, 37), kBlue);
+  EXPECT_EQ(surface.image().pixel(273, 60), kBlue);
+  EXPECT_EQ(surface.image().pixel(274, 60), qRgb(0, 0, 0));
+}
+
+// A cell given bottom-left first with a relative (350, -350) fills exactly the pixels of the
+// same box given top-left first.
+TEST_F(Raster, CornerOrderDoesNotMatter) {
+  gfx::RasterSurface other(QSize(1100, 700), 96, 1);
+  gfx::Drawing d2(other);
+  d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
+  d2.fillBox(Corner::Absolute, 3750, 550, Corner::Absolute, 4100, 900, 1);
+  EXPECT_EQ(surface.image(), other.image());
+}
+
+// A box and then the same box in black leave no pixel of the first colour, fractional corners
+// included (the cursor bar).
+TEST_F(Raster, SameBoxInBlackErasesEveryPixel) {
+  const float x = 3750 + 28.0f / 3, y = 550 + 28.0f / 3;
+  d.fillBox(Corner::Absolute, x, y, Corner::Relative, 322, 28, 15);
+  ASSERT_GT(count(kWhite), 0);
+  d.fillBox(Corner::Absolute, x, y, Corner::Relative, 322, 28, 0);
+  EXPECT_EQ(count(kWhite), 0);
+}
+
+// Two cells side by side meet without a gap; the later one colours the shared edge.
+TEST_F(Raster, AdjacentCellsMeetWithoutAGap) {
+  d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
+  d.fillBox(Corner::Absolute, 4100, 900, Corner::Relative, 350, -350, 2);
+  d.fillBox(Corner::Absolute, 3750, 1250, Corner::Relative, 350, -350, 2);
+  const QPoint from = surface.devicePixel(3750, 725), to = surface.devicePixel(4450, 725);
+  for (int x = from.x(); x <= to.x(); ++x) EXPECT_NE(surface.image().pixel(x, from.y()), qRgb(0, 0, 0)) << x;
+  const QPoint top = surface.devicePixel(3900, 550), bottom = surface.devicePixel(3900, 1250);
+  for (int y = top.y(); y <= bottom.y(); ++y) EXPECT_NE(surface.image().pixel(top.x(), y), qRgb(0, 0, 0)) << y;
+  EXPECT_EQ(at(4100, 725).rgb(), kGreen);
+}
+
+// printLine of 5 draws white glyphs below and right of the pen and moves it one line down; a
+// relative plotPoint of (7000, 0) then sets the pixel at x = 7000 on that line.
+TEST_F(Raster, PrintedNumberHangsBelowThePenAndTheNextLineFollows) {
+  d.setFontSize(12);
+  d.plotPoint(Corner::Absolute, 7000, 500);
+  d.printLine(std::int16_t{5});
+  const float line = surface.lineHeight();
+  EXPECT_EQ(d.pen(), (gfx::Point{0, 500 + line}));
+  EXPECT_GT(line, 12 * 20);      // a line is taller than the font's size
+  EXPECT_LT(line, 12 * 20 * 2);  // and not absurdly so
+  int glyphPixels = 0;
+  const QPoint a = surface.devicePixel(7001, 500), b = surface.devicePixel(7600, 500 + line);
+  for (int y = a.y(); y < b.y(); ++y)
+    for (int x = a.x() + 1; x < b.x(); ++x) glyphPixels += surface.image().pixel(x, y) != qRgb(0, 0, 0);
+  EXPECT_GT(glyphPixels, 20);  // the 5, antialiased
+  d.plotPoint(Corner::Relative, 7000, 0);
+  EXPECT_EQ(at(7000, 500 + line).rgb(), kWhite);
+}
+
+// After setFontSize 20 the pen moves by a 20-point line, not by the previous size's.
+TEST_F(Raster, LineHeightFollowsTheFontSize) {
+  d.setFontSize(12);
+  const float small = surface.lineHeight();
+  d.setFontSize(20);
+  d.plotPoint(Corner::Absolute, 7000, 500);
+  d.printLine("完成おめでとう");
+  const float big = d.pen().y - 500;
+  EXPECT_EQ(big, surface.lineHeight());
+  EXPECT_NEAR(big / small, 20.0 / 12.0, 0.2);
+}
+
+// Drawing beyond the surface is clipped without error and touches nothing inside.
+TEST_F(Raster, DrawingOutsideIsClipped) {
+  const QImage before = surface.image();
+  d.fillBox(Corner::Absolute, -5000, -5000, Corner::Absolute, -10, -10, 15);
+  d.fillBox(Corner::Absolute, 1e9f, 1e9f, Corner::Relative, 350, 350, 15);
+  d.plotPoint(Corner::Absolute, -1, 1e9f);
+  d.plotPoint(Corner::Absolute, 1e30f, -1e30f);
+  d.printLine("置き方の番号は");
+  EXPECT_EQ(surface.image(), before);
+  d.fillBox(Corner::Absolute, -5000, -5000, Corner::Absolute, 15, 15, 15);
+  EXPECT_EQ(surface.image().pixel(0, 0), kWhite);
+}
+
+// Flushing reports only what was drawn since the last flush: a cursor bar is a small rectangle.
+TEST_F(Raster, FlushReportsOnlyTheRectangleDrawn) {
+  d.fillBox(Corner::Absolute, 0, 0, Corner::Absolute, 15000, 9000, 0);
+  (void)surface.takeDirty();
+  QRect flushed;
+  surface.setFlushHandler([&](const QRect& r) { flushed = r; });
+  d.fillBox(Corner::Absolute, 3750 + 28.0f / 3, 550 + 28.0f / 3, Corner::Relative, 322, 28, 15);
+  d.refresh();
+  EXPECT_TRUE(flushed.contains(QPoint(260, 38)));
+  EXPECT_LE(flushed.width() * flushed.height(), 30 * 5);
+  flushed = QRect();
+  d.refresh();
+  EXPECT_TRUE(flushed.isNull());  // nothing new drawn: nothing to put on the screen
+}
+
+// On a screen with two device pixels a logical pixel, the image has twice the resolution and
+// a cell covers twice the pixels each way, so edges and text stay crisp.
+TEST(RasterHiDpi, ImageIsInDevicePixels) {
+  gfx::RasterSurface surface(QSize(1100, 700), 96, 2);
+  gfx::Drawing d(surface);
+  EXPECT_EQ(surface.image().size(), QSize(2200, 1400));
+  d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
+  int blue = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 450; x < 600; ++x) blue += surface.image().pixel(x, y) == kBlue;
+  EXPECT_EQ(blue, 48 * 48);
+  EXPECT_EQ(surface.devicePixel(3750, 550), QPoint(500, 73));
+}
+
+// Growing the image keeps what was drawn.
+TEST_F(Raster, GrowingKeepsTheContent) {
+  d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
+  surface.ensureCovers(QSize(3000, 2000));
+  EXPECT_EQ(surface.image().size(), QSize(3000, 2000));
+  EXPECT_EQ(count(kBlue), 24 * 24);
+  surface.ensureCovers(QSize(10, 10));  // never shrinks
+  EXPECT_EQ(surface.image().size(), QSize(3000, 2000));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+// The how-to-play box.
+#pragma once
+
+#include <string>
+
+#include "game/window_services.h"
+
+namespace ui {
+
+inline constexpr std::string_view kTitle = "ラダミオ";
+
+// The three lines of help joined by a single carriage return each: 63 characters.
+std::string helpText();
+
+// Shows the help in a modal box titled with the game's name; returns once it has been closed.
+// It reads and changes no game state.
+void 説明(game::WindowServices& window);
+
+}  // namespace ui

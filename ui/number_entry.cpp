@@ -1,0 +1,58 @@
+// The numeric test and conversion of a typed entry.
+#include "ui/number_entry.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// Whether `t` is [sign] digits-with-one-optional-point [exponent], with at least one mantissa digit.
+bool isNumber(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  int digits = 0;
+  bool point = false;
+  for (; i < t.size(); ++i) {
+    if (isDigit(t[i])) {
+      ++digits;
+    } else if (t[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    const std::size_t start = i;
+    while (i < t.size() && isDigit(t[i])) ++i;
+    if (i == start) return false;
+  }
+  return i == t.size();
+}
+
+}  // namespace
+
+std::optional<double> numericValue(std::string_view text) {
+  const std::string t(trimBlanks(text));
+  if (!isNumber(t)) return std::nullopt;
+  // The game reads "." as the decimal point whatever the player's locale, so the conversion runs
+  // in the C locale. Out of range, it gives an infinity for a huge value and zero for a tiny one.
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return strtod_l(t.c_str(), nullptr, c);
+}
+
+}  // namespace ui

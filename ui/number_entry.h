@@ -1,0 +1,15 @@
+// Reading a typed entry as a number.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ui {
+
+// The value of an entry that holds one decimal number and nothing else but blanks around it:
+// an optional sign, digits with at most one "." and at least one digit, then optionally an
+// exponent (E or e, an optional sign, digits). Anything else has no value. A number too large
+// for a double reads as an infinity with its sign.
+std::optional<double> numericValue(std::string_view text);
+
+}  // namespace ui
