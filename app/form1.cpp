@@ -138,8 +138,9 @@ void Form1::mousePressEvent(QMouseEvent* event) {
   publish();
 }
 
+// Keys come here from the text box too, when it leaves them unused; those were handled already.
 void Form1::keyPressEvent(QKeyEvent* event) {
-  if (!handleKey(*event, false)) QWidget::keyPressEvent(event);
+  if (focusWidget() == Text1 || !handleKey(*event, false)) QWidget::keyPressEvent(event);
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

@@ -80,7 +80,9 @@ TEST_F(Window, KeysReachTheWindowBeforeTheTextBox) {
 TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
   std::vector<QString> seen;
   const auto inspectAndClose = [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QMessageBox* box = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ラダミオ"));
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
