@@ -55,7 +55,17 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
     : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
-      font_(windowFont(10.5)) {}
+      font_(&fontAt(10.5)) {}
+
+const RasterSurface::SizedFont& RasterSurface::fontAt(double points) {
+  auto found = fonts_.find(points);
+  if (found == fonts_.end()) {
+    QFont font = windowFont(points);
+    const QFontMetricsF metrics(font, &image_);
+    found = fonts_.emplace(points, SizedFont{font, metrics.ascent(), metrics.height()}).first;
+  }
+  return found->second;
+}
 
 int RasterSurface::toDevice(double twips) const {
   const double px = twips * dpi_ * dpr_ / 1440.0;
@@ -87,24 +97,40 @@ void RasterSurface::setPixel(float x, float y, Rgb colour) {
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
-  const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QStaticText& laidOut = layout(text);
   QPainter painter(&image_);
-  painter.setFont(font_);
+  painter.setFont(font_->font);
   painter.setPen(QColor(colour.r, colour.g, colour.b));
-  const QFontMetricsF metrics(font_, &image_);
+  // A static text is placed by its top-left corner: the text hangs below the pen.
   const QPointF topLeft(toLogical(x), toLogical(y));
-  painter.drawText(topLeft + QPointF(0, metrics.ascent()), s);
-  const QRectF logical(topLeft, QSizeF(metrics.horizontalAdvance(s), metrics.height()));
+  painter.drawStaticText(topLeft, laidOut);
+  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font_->lineHeight)));
   const QRectF device(logical.topLeft() * dpr_, logical.size() * dpr_);
   // Glyphs may overhang their advance a little: take a margin.
   markDirty(device.toAlignedRect().adjusted(-2, -2, 2, 2) & image_.rect());
 }
 
-void RasterSurface::setFontSize(double points) { font_.setPointSizeF(points); }
+const QStaticText& RasterSurface::layout(std::string_view text) {
+  // The game writes the same few dozen lines again and again; laying one out costs more than
+  // drawing it. The bound only guards against an unforeseen flood of different texts.
+  constexpr std::size_t kMaxKept = 512;
+  if (layouts_.size() >= kMaxKept) layouts_.clear();
+  auto key = std::make_pair(std::string(text), font_->font.pointSizeF());
+  auto found = layouts_.find(key);
+  if (found == layouts_.end()) {
+    QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform::fromScale(dpr_, dpr_), font_->font);
+    found = layouts_.emplace(std::move(key), std::move(laidOut)).first;
+  }
+  return found->second;
+}
+
+void RasterSurface::setFontSize(double points) { font_ = &fontAt(points); }
 
 float RasterSurface::lineHeight() const {
-  const QFontMetricsF metrics(font_, &image_);
-  return static_cast<float>(metrics.height() * 1440.0 / dpi_);
+  return static_cast<float>(font_->lineHeight * 1440.0 / dpi_);
 }
 
 QRect RasterSurface::takeDirty() {

@@ -4,7 +4,11 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "gfx/surface.h"
 
@@ -34,7 +38,7 @@ class RasterSurface final : public Surface {
   const QImage& image() const { return image_; }
   double dpi() const { return dpi_; }
   double devicePixelRatio() const { return dpr_; }
-  const QFont& font() const { return font_; }
+  const QFont& font() const { return font_->font; }
   // The device pixel in which the point (x, y) twips lies.
   QPoint devicePixel(float x, float y) const;
   // Twips to logical pixels.
@@ -43,11 +47,23 @@ class RasterSurface final : public Surface {
  private:
   int toDevice(double twips) const;
   void markDirty(const QRect& deviceRect);
+  struct SizedFont {
+    QFont font;
+    double ascent;      // logical pixels
+    double lineHeight;  // logical pixels
+  };
+  // Finding a font for a size is costly, and every message switches sizes: each size is looked
+  // up once and kept.
+  const SizedFont& fontAt(double points);
+  // The text laid out in the current font, from a cache.
+  const QStaticText& layout(std::string_view text);
 
   QImage image_;
   double dpi_;
   double dpr_;
-  QFont font_;
+  std::map<double, SizedFont> fonts_;
+  const SizedFont* font_ = nullptr;
+  std::map<std::pair<std::string, double>, QStaticText> layouts_;
   QRect dirty_;
   std::function<void(const QRect&)> onFlush_;
 };

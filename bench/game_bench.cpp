@@ -1,0 +1,60 @@
+// Timings of the start-up drawing, a put-down with its take-off, and one cursor tick, on the
+// raster surface at 96 dpi. Run by hand: build/bench/radamio_bench.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "fakes/fake_window.h"
+#include "game/game.h"
+#include "gfx/raster_surface.h"
+
+namespace {
+
+// The surface of a 1920 x 1080 screen at 96 dpi.
+gfx::RasterSurface& screenSurface() {
+  static gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
+  return surface;
+}
+
+// A fresh surface each time, as at a real start: its image and its caches start empty.
+void StartUpDrawing(benchmark::State& state) {
+  fakes::FakeWindow window;
+  for (auto _ : state) {
+    gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
+    game::Game g(surface, window);
+    g.準備();
+    benchmark::DoNotOptimize(surface.image().constBits());
+  }
+}
+BENCHMARK(StartUpDrawing)->Unit(benchmark::kMillisecond);
+
+void PutDownAndTakeOff(benchmark::State& state) {
+  fakes::FakeWindow window;
+  game::Game g(screenSurface(), window);
+  g.準備();
+  for (auto _ : state) {
+    g.繰り返し(std::int16_t{3});
+    g.繰り返し(std::int16_t{0});
+  }
+  if (g.state().placed != 0) state.SkipWithError("the board did not come off");
+}
+BENCHMARK(PutDownAndTakeOff)->Unit(benchmark::kMicrosecond);
+
+void CursorTick(benchmark::State& state) {
+  fakes::FakeWindow window;
+  game::Game g(screenSurface(), window);
+  g.準備();
+  for (auto _ : state) g.Timer1_Timer();
+}
+BENCHMARK(CursorTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The real program with real X input: typing 3 and Enter puts pattern 3 on the frame, whose first
+# cell then shows dark blue in a screenshot of the window; typing q ends the program with status 0.
+set -u
+game=$1
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb
+
+# The colour at a point of the window, as r,g,b.
+colour_at() {
+  import -window "$1" -depth 8 -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -n 1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+"$game" &
+GAME_PID=$!
+window=$(game_window) || exit 1
+sleep 0.5  # let start-up draw
+
+# Frame cell (1, 1) spans 3750..4100 by 550..900 twips: at 96 dpi its middle is (261, 48).
+before=$(colour_at "$window" 261 48)
+if [ "$before" != "0,0,0" ]; then
+  echo "cell (1, 1) is $before before the move, not black" >&2
+  exit 1
+fi
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool type --window "$window" --delay 50 "3"
+xdotool key --window "$window" Return
+after=""
+for _ in $(seq 1 50); do
+  after=$(colour_at "$window" 261 48)
+  [ "$after" = "0,0,128" ] && break
+  sleep 0.1
+done
+if [ "$after" != "0,0,128" ]; then
+  echo "cell (1, 1) is $after after typing 3 and Enter, not dark blue (0,0,128)" >&2
+  exit 1
+fi
+
+xdotool type --window "$window" "q"
+game_ended || exit 1
+if [ "$GAME_STATUS" != 0 ]; then
+  echo "q ended the game with status $GAME_STATUS, not 0" >&2
+  exit 1
+fi
+echo "pattern 3 appeared at cell (1, 1); q ended the game with status 0"
