@@ -20,7 +20,9 @@ namespace {
 constexpr double kCreationWidth = 10200;  // twips of drawing area
 constexpr double kCreationHeight = 8580;
 
-QScreen* screen0() { return QGuiApplication::primaryScreen(); }
+QScreen* screen0() {
+  return QGuiApplication::primaryScreen();
+}
 
 // The surface covers the whole desktop, so the maximised window, on any screen, never needs more.
 QSize desktopSize() {
@@ -72,10 +74,9 @@ Form1::Form1(QWidget* parent)
   boxColours.setColor(QPalette::Text, Qt::white);
   Text1->setPalette(boxColours);
   Text1->setFont(gfx::windowFont(11.25));
-  Text1->setGeometry(static_cast<int>(std::lround(toPixels(21000))),
-                     static_cast<int>(std::lround(toPixels(7440))),
-                     static_cast<int>(std::lround(toPixels(855))),
-                     static_cast<int>(std::lround(toPixels(450))));
+  Text1->setGeometry(
+      static_cast<int>(std::lround(toPixels(21000))), static_cast<int>(std::lround(toPixels(7440))),
+      static_cast<int>(std::lround(toPixels(855))), static_cast<int>(std::lround(toPixels(450))));
   Text1->installEventFilter(this);
   Text1->setFocus();
 
@@ -91,11 +92,17 @@ void Form1::Form_Load() {
   publish();
 }
 
-void Form1::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }
+void Form1::maximise() {
+  setWindowState(windowState() | Qt::WindowMaximized);
+}
 
-void Form1::beep() { QApplication::beep(); }
+void Form1::beep() {
+  QApplication::beep();
+}
 
-void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
+void Form1::setTimerInterval(int milliseconds) {
+  Timer1->setInterval(milliseconds);
+}
 
 // Switching on a running timer leaves its period alone.
 void Form1::setTimerEnabled(bool on) {
@@ -106,9 +113,13 @@ void Form1::setTimerEnabled(bool on) {
   }
 }
 
-std::string Form1::text1() const { return Text1->text().toStdString(); }
+std::string Form1::text1() const {
+  return Text1->text().toStdString();
+}
 
-void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
+void Form1::setText1(std::string_view text) {
+  Text1->setText(qs(text));
+}
 
 void Form1::messageBox(std::string_view title, std::string_view text) {
   QMessageBox box(this);
@@ -128,7 +139,8 @@ void Form1::paintEvent(QPaintEvent* event) {
   const QRect r = event->rect();
   painter.fillRect(r, Qt::black);
   const double dpr = surface_.devicePixelRatio();
-  painter.drawImage(QRectF(r), surface_.image(), QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  painter.drawImage(QRectF(r), surface_.image(),
+                    QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

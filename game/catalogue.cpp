@@ -34,14 +34,14 @@ void parseAndDrawPattern(GameState& s, gfx::Drawing& d, std::int16_t n, std::int
     s.pdy(n, k) = fieldValue(s.ptxt(n), 4 * k + 5);
     // The pen goes back to the anchor point before every cell: the cells are relative to it.
     d.plotPoint(Corner::Absolute, x, y);
-    d.fillBox(Corner::Relative, mul(g.mas, s.pdx(n, k)), mul(g.mas, s.pdy(n, k)),
-              Corner::Relative, sub(g.mas, g.spa), sub(g.spa, g.mas), s.pcol(n));
+    d.fillBox(Corner::Relative, mul(g.mas, s.pdx(n, k)), mul(g.mas, s.pdy(n, k)), Corner::Relative,
+              sub(g.mas, g.spa), sub(g.spa, g.mas), s.pcol(n));
   }
   d.plotPoint(Corner::Absolute, sub(x, g.mas), sub(y, g.mas));
   d.printLine(n);
   // The marker bar: 20 twips high, on the anchor cell's top edge, 28 short of its right edge.
-  d.fillBox(Corner::Absolute, x, sub(sub(y, g.mas), 20), Corner::Absolute,
-            sub(add(x, g.mas), 28), sub(y, g.mas), 15);
+  d.fillBox(Corner::Absolute, x, sub(sub(y, g.mas), 20), Corner::Absolute, sub(add(x, g.mas), 28),
+            sub(y, g.mas), 15);
 }
 
 }  // namespace

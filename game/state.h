@@ -19,15 +19,15 @@ inline constexpr int kBoardsToFill = 6;
 struct GameState {
   gfx::Geometry geo;
 
-  gfx::Grid<std::int16_t, 9, 4> board;   // the frame grid (column, row); border cells hold 99
-  gfx::Array<std::string, 17> ptxt;      // text of pattern 1..16
-  gfx::Array<std::int16_t, 17> pcol;     // colour 1..3 of pattern 1..16
-  gfx::Array<std::int16_t, 6> hx;        // anchor column of the i-th board put down
-  gfx::Array<std::int16_t, 6> hy;        // anchor row of that board
-  gfx::Array<std::int16_t, 6> hn;        // pattern number of that board
-  gfx::Array<std::int16_t, 3> rest;      // boards of colour 1..3 still available
-  gfx::Grid<std::int16_t, 16, 4> pdx;    // column offset of cell 0..3 of pattern 1..16
-  gfx::Grid<std::int16_t, 16, 4> pdy;    // row offset of that cell
+  gfx::Grid<std::int16_t, 9, 4> board;  // the frame grid (column, row); border cells hold 99
+  gfx::Array<std::string, 17> ptxt;     // text of pattern 1..16
+  gfx::Array<std::int16_t, 17> pcol;    // colour 1..3 of pattern 1..16
+  gfx::Array<std::int16_t, 6> hx;       // anchor column of the i-th board put down
+  gfx::Array<std::int16_t, 6> hy;       // anchor row of that board
+  gfx::Array<std::int16_t, 6> hn;       // pattern number of that board
+  gfx::Array<std::int16_t, 3> rest;     // boards of colour 1..3 still available
+  gfx::Grid<std::int16_t, 16, 4> pdx;   // column offset of cell 0..3 of pattern 1..16
+  gfx::Grid<std::int16_t, 16, 4> pdy;   // row offset of that cell
 
   std::int16_t placed = 0;  // boards on the frame, and the next free history slot
   std::int16_t shade = 0;   // palette offset of the board being put down: 0 or 10

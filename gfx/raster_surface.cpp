@@ -17,10 +17,10 @@ const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
 // there, IPAPGothic first (it has the same metrics).
 void registerSubstitutes() {
   static const bool done = [] {
-    QFont::insertSubstitutions(kFace, {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                       QStringLiteral("Noto Sans CJK JP"),
-                                       QStringLiteral("IPAGothic"), QStringLiteral("VL PGothic"),
-                                       QStringLiteral("TakaoPGothic")});
+    QFont::insertSubstitutions(kFace,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")});
     return true;
   }();
   (void)done;
@@ -72,9 +72,13 @@ int RasterSurface::toDevice(double twips) const {
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
-QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
+QPoint RasterSurface::devicePixel(float x, float y) const {
+  return {toDevice(x), toDevice(y)};
+}
 
-void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
+void RasterSurface::markDirty(const QRect& deviceRect) {
+  dirty_ |= deviceRect;
+}
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
@@ -98,16 +102,20 @@ void RasterSurface::setPixel(float x, float y, Rgb colour) {
 
 void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
   const QStaticText& laidOut = layout(text);
+  // A static text is placed by its top-left corner: the text hangs below the pen.
+  const QPointF topLeft(toLogical(x), toLogical(y));
+  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font_->lineHeight)));
+  // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
+  // first keeps a text far off the image from overflowing integer pixel coordinates.
+  const QRectF device =
+      QRectF(logical.topLeft() * dpr_, logical.size() * dpr_).adjusted(-2, -2, 2, 2) &
+      QRectF(image_.rect());
+  if (device.isEmpty()) return;
   QPainter painter(&image_);
   painter.setFont(font_->font);
   painter.setPen(QColor(colour.r, colour.g, colour.b));
-  // A static text is placed by its top-left corner: the text hangs below the pen.
-  const QPointF topLeft(toLogical(x), toLogical(y));
   painter.drawStaticText(topLeft, laidOut);
-  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font_->lineHeight)));
-  const QRectF device(logical.topLeft() * dpr_, logical.size() * dpr_);
-  // Glyphs may overhang their advance a little: take a margin.
-  markDirty(device.toAlignedRect().adjusted(-2, -2, 2, 2) & image_.rect());
+  markDirty(device.toAlignedRect() & image_.rect());
 }
 
 const QStaticText& RasterSurface::layout(std::string_view text) {
@@ -127,7 +135,9 @@ const QStaticText& RasterSurface::layout(std::string_view text) {
   return found->second;
 }
 
-void RasterSurface::setFontSize(double points) { font_ = &fontAt(points); }
+void RasterSurface::setFontSize(double points) {
+  font_ = &fontAt(points);
+}
 
 float RasterSurface::lineHeight() const {
   return static_cast<float>(font_->lineHeight * 1440.0 / dpi_);

@@ -34,7 +34,8 @@ class RecordingSurface final : public Surface {
   const std::vector<DrawOp>& ops() const { return ops_; }
   double fontSize() const { return points_; }
   void clear() { ops_.clear(); }
-  // One line an operation, e.g. "fill 3694 494 6606 1656 c15" or "text 7000 500 \"置き方の番号は\"".
+  // One line an operation, e.g. "fill 3694 494 6606 1656 c15" or "text 7000 500
+  // \"置き方の番号は\"".
   std::string dump() const;
 
  private:

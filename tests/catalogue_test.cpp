@@ -20,7 +20,8 @@ TEST(FieldValue, ReadsTwoCharacterFields) {
       {"  ", 1, 0},   {"7x", 1, 7},   {"12", 1, 12},   {" -", 1, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(game::fieldValue(c.text, c.position), c.value) << '"' << c.text << "\" at " << c.position;
+    EXPECT_EQ(game::fieldValue(c.text, c.position), c.value)
+        << '"' << c.text << "\" at " << c.position;
   }
 }
 
@@ -89,11 +90,11 @@ TEST_F(CatalogueAfterStartUp, OffsetsAreParsedFromTheTexts) {
 // number goes one cell left of and above the anchor, then the marker bar above the anchor cell.
 TEST_F(CatalogueAfterStartUp, PatternOneIsDrawnCellByCellFromItsAnchor) {
   const std::vector<std::string> expected = {
-      "pixel 2000 3000 c15", "fill 2000 3000 2350 2650 c1",  //
-      "pixel 2000 3000 c15", "fill 2350 3000 2700 2650 c1",  //
-      "pixel 2000 3000 c15", "fill 2350 2650 2700 2300 c1",  //
-      "pixel 2000 3000 c15", "fill 2350 2300 2700 1950 c1",  //
-      "pixel 1650 2650 c15", "text 1650 2650 \" 1 \"",       //
+      "pixel 2000 3000 c15",          "fill 2000 3000 2350 2650 c1",  //
+      "pixel 2000 3000 c15",          "fill 2350 3000 2700 2650 c1",  //
+      "pixel 2000 3000 c15",          "fill 2350 2650 2700 2300 c1",  //
+      "pixel 2000 3000 c15",          "fill 2350 2300 2700 1950 c1",  //
+      "pixel 1650 2650 c15",          "text 1650 2650 \" 1 \"",       //
       "fill 2000 2630 2322 2650 c15",
   };
   const auto all = described();

@@ -26,7 +26,8 @@ struct Play : ::testing::Test {
   // The middle of pattern n's anchor cell in the catalogue, in window pixels.
   QPoint patternPoint(int n) {
     const int r = (n - 1) / 4, c = (n - 1) % 4;
-    return {qRound(form.toPixels(2000 + 2100 * c + 175)), qRound(form.toPixels(3000 + 1400 * r - 175))};
+    return {qRound(form.toPixels(2000 + 2100 * c + 175)),
+            qRound(form.toPixels(3000 + 1400 * r - 175))};
   }
 
   app::Form1 form;
@@ -75,7 +76,7 @@ TEST_F(Play, WholeGameByKeyboardAndBackByEnter) {
 TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
   const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(573)));
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));  // nothing before the first tick
-  form.Timer1->setInterval(5);  // not to wait half a second a blink
+  form.Timer1->setInterval(5);                                 // not to wait half a second a blink
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 15; }));
   form.Timer1->stop();
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));

@@ -109,7 +109,8 @@ TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
 // growing it, brings every pixel back without the game drawing again.
 TEST_F(Window, ContentSurvivesHidingAndResizing) {
   const QPoint border(qRound(form.toPixels(3700)), qRound(form.toPixels(1000)));
-  const QPoint cell(qRound(form.toPixels(2175)), qRound(form.toPixels(2825)));  // pattern 1's anchor
+  const QPoint cell(qRound(form.toPixels(2175)),
+                    qRound(form.toPixels(2825)));  // pattern 1's anchor
   ASSERT_EQ(pixel(border.x(), border.y()), qRgb(255, 255, 255));
   ASSERT_EQ(pixel(cell.x(), cell.y()), qRgb(0, 0, 128));
   form.hide();

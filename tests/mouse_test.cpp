@@ -24,7 +24,10 @@ TEST_P(Presses, SelectByTheBands) {
   const Press& p = GetParam();
   window.text = "12";  // whatever the player had typed
   std::vector<std::string> textWhileHandled;
-  window.stamp = [&] { textWhileHandled.push_back(window.text); return std::string(); };
+  window.stamp = [&] {
+    textWhileHandled.push_back(window.text);
+    return std::string();
+  };
   ui::Form_MouseDown(game, p.button, 0, p.x, p.y);
   EXPECT_EQ(window.boxes.size(), p.help ? 1u : 0u);
   std::vector<std::string> handedAs;
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"a middle press does nothing", kMiddle, 2100, 3100, std::nullopt, false},
         Press{"y = 2650 is above the selection area", kLeft, 2100, 2650, std::nullopt, false},
         Press{"y = 2651 selects row band 0", kLeft, 2100, 2651, 1, false},
-        Press{"pattern 1's upper squares lie above the area", kLeft, 2500, 2000, std::nullopt, false},
+        Press{"pattern 1's upper squares lie above the area", kLeft, 2500, 2000, std::nullopt,
+              false},
         Press{"(2100, 3100) selects 1", kLeft, 2100, 3100, 1, false},
         Press{"(2100, 4100) selects 5", kLeft, 2100, 4100, 5, false},
         Press{"4049.5 rounds to 4050 and is band 1", kLeft, 2100, 4049.5f, 5, false},
@@ -63,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"(6300, 7000) selects 15", kLeft, 6300, 7000, 15, false},
         Press{"(6300, 7300) in row band 4 folds back to 15", kLeft, 6300, 7300, 15, false},
         Press{"pattern 9's lowest square selects 13", kLeft, 2100, 6300, 13, false},
-        Press{"the lower edge of pattern 5 at y = 5100 belongs to the band below", kLeft, 2100, 5100, 9, false},
+        Press{"the lower edge of pattern 5 at y = 5100 belongs to the band below", kLeft, 2100,
+              5100, 9, false},
         Press{"the printed 6 lies in the column band to its left", kLeft, 3900, 4200, 5, false},
         Press{"the printed 16 selects 15", kLeft, 8000, 7000, 15, false},
         Press{"the printed 1 selects its own pattern", kLeft, 1700, 2700, 1, false},
@@ -72,17 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"x = 10400 exactly is not reduced", kLeft, 10400, 3100, 5, false},
         Press{"below the catalogue selects 13 to 16 by column", kLeft, 8400, 9000, 16, false},
         Press{"row band 5 at p 5 gives 17, a take-off", kLeft, 12600, 9000, 17, false},
-        Press{"(2100, 9400) gives 17 after two reductions, a take-off", kLeft, 2100, 9400, 17, false},
+        Press{"(2100, 9400) gives 17 after two reductions, a take-off", kLeft, 2100, 9400, 17,
+              false},
         Press{"far right in row band 0: after 13..16 twice come numbers above 16", kLeft,
               2000 + 2100 * 25 + 10, 3100, 17, false},
-        Press{"billions of twips away give a number far above 16", kLeft, 3e9f, 3e9f, 12857122, false},
+        Press{"billions of twips away give a number far above 16", kLeft, 3e9f, 3e9f, 12857122,
+              false},
         Press{"an absurd distance does not overflow", kLeft, 1e30f, 1e30f, 4285714276LL, false}));
 
 // The band table, row band 0..6 by column band 0..8, at whole twips inside each band.
 TEST(Bands, MatchTheTable) {
   const int table[7][9] = {
-      {1, 2, 3, 4, 4, 5, 6, 7, 8},         {5, 6, 7, 8, 8, 9, 10, 11, 12},
-      {9, 10, 11, 12, 12, 13, 14, 15, 16}, {13, 14, 15, 16, 16, 13, 14, 15, 16},
+      {1, 2, 3, 4, 4, 5, 6, 7, 8},          {5, 6, 7, 8, 8, 9, 10, 11, 12},
+      {9, 10, 11, 12, 12, 13, 14, 15, 16},  {13, 14, 15, 16, 16, 13, 14, 15, 16},
       {13, 14, 15, 16, 16, 13, 14, 15, 16}, {13, 14, 15, 16, 16, 17, 18, 19, 20},
       {17, 18, 19, 20, 20, 21, 22, 23, 24},
   };
@@ -93,7 +100,8 @@ TEST(Bands, MatchTheTable) {
   for (int q = 0; q < 7; ++q) {
     for (int p = 0; p < 9; ++p) {
       const float y = 3000 + 1050.0f * q + 10, x = 2000 + 2100.0f * p + 10;
-      EXPECT_EQ(ui::selectedNumber(g, x, y), table[q][p]) << "row band " << q << ", column band " << p;
+      EXPECT_EQ(ui::selectedNumber(g, x, y), table[q][p])
+          << "row band " << q << ", column band " << p;
     }
   }
 }

@@ -15,7 +15,9 @@ using game::Number;
 // (4, 3), (6, 1), (6, 2); the sixth board leaves the cursor on (6, 2).
 const std::vector<int> kSolution = {4, 10, 14, 10, 6, 16};
 
-std::vector<int> first(int count) { return {kSolution.begin(), kSolution.begin() + count}; }
+std::vector<int> first(int count) {
+  return {kSolution.begin(), kSolution.begin() + count};
+}
 
 struct MoveCase {
   const char* rule;
@@ -48,7 +50,8 @@ TEST_P(Moves, FollowTheRules) {
     // A refusal, or a take-off on an empty frame, changes nothing but the message area.
     for (int col = 0; col <= 9; ++col)
       for (int row = 0; row <= 4; ++row) EXPECT_EQ(state().board(col, row), before.board(col, row));
-    for (int colour = 1; colour <= 3; ++colour) EXPECT_EQ(state().rest(colour), before.rest(colour));
+    for (int colour = 1; colour <= 3; ++colour)
+      EXPECT_EQ(state().rest(colour), before.rest(colour));
   }
 }
 
@@ -59,47 +62,199 @@ const std::string kCells2 = "別の番号を選んでください";
 INSTANTIATE_TEST_SUITE_P(
     Table, Moves,
     ::testing::Values(
-        MoveCase{"pattern 1 on a fresh game meets the top border at its third cell", {}, std::int16_t{1},
-                 {" 1番号が押されました", " 1番号が押されましたが 置けません", kCells2}, 1, 0, 1, 1, true},
-        MoveCase{"pattern 3 on a fresh game fits; the cursor goes to (1, 2)", {}, std::int16_t{3},
-                 {" 3番号が押されました"}, 0, 1, 1, 2, true},
-        MoveCase{"pattern 7 fills column 1: the advance wraps to column 2 and stops at (2, 2)", {},
-                 std::int16_t{7}, {" 7番号が押されました"}, 0, 1, 2, 2, true},
-        MoveCase{"a board in the way is refused with a beep", first(1), std::int16_t{5},
-                 {" 5番号が押されました", " 5番号が押されましたが 置けません", kCells2}, 1, 1, 1, 3, true},
-        MoveCase{"a third board of a colour is refused with the stock message", first(5), std::int16_t{3},
-                 {" 3番号が押されました", " 3番号が押されましたが", kStock2}, 1, 5, 6, 2, true},
-        MoveCase{"the stock test comes before the cell test", first(5), std::int16_t{1},
-                 {" 1番号が押されました", " 1番号が押されましたが", kStock2}, 1, 5, 6, 2, true},
-        MoveCase{"the sixth board completes the frame and stops the timer", first(5), std::int16_t{16},
-                 {"16番号が押されました", "完成おめでとう"}, 0, 6, 6, 2, false},
+        MoveCase{"pattern 1 on a fresh game meets the top border at its third cell",
+                 {},
+                 std::int16_t{1},
+                 {" 1番号が押されました", " 1番号が押されましたが 置けません", kCells2},
+                 1,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"pattern 3 on a fresh game fits; the cursor goes to (1, 2)",
+                 {},
+                 std::int16_t{3},
+                 {" 3番号が押されました"},
+                 0,
+                 1,
+                 1,
+                 2,
+                 true},
+        MoveCase{"pattern 7 fills column 1: the advance wraps to column 2 and stops at (2, 2)",
+                 {},
+                 std::int16_t{7},
+                 {" 7番号が押されました"},
+                 0,
+                 1,
+                 2,
+                 2,
+                 true},
+        MoveCase{"a board in the way is refused with a beep",
+                 first(1),
+                 std::int16_t{5},
+                 {" 5番号が押されました", " 5番号が押されましたが 置けません", kCells2},
+                 1,
+                 1,
+                 1,
+                 3,
+                 true},
+        MoveCase{"a third board of a colour is refused with the stock message",
+                 first(5),
+                 std::int16_t{3},
+                 {" 3番号が押されました", " 3番号が押されましたが", kStock2},
+                 1,
+                 5,
+                 6,
+                 2,
+                 true},
+        MoveCase{"the stock test comes before the cell test",
+                 first(5),
+                 std::int16_t{1},
+                 {" 1番号が押されました", " 1番号が押されましたが", kStock2},
+                 1,
+                 5,
+                 6,
+                 2,
+                 true},
+        MoveCase{"the sixth board completes the frame and stops the timer",
+                 first(5),
+                 std::int16_t{16},
+                 {"16番号が押されました", "完成おめでとう"},
+                 0,
+                 6,
+                 6,
+                 2,
+                 false},
         MoveCase{"on a full frame a number is refused without a beep, the timer running again",
-                 kSolution, std::int16_t{3}, {" 3番号が押されました", kFull1, kFull2}, 0, 6, 6, 2, true},
-        MoveCase{"the full-frame test comes before the stock test", kSolution, std::int16_t{12},
-                 {"12番号が押されました", kFull1, kFull2}, 0, 6, 6, 2, true},
-        MoveCase{"a take-off from the full frame removes the sixth board", kSolution, std::int16_t{0},
-                 {"16番を取り除きました"}, 0, 5, 6, 2, true},
-        MoveCase{"a take-off names the removed board and puts the cursor on its anchor", first(3),
-                 std::int16_t{0}, {"14番を取り除きました"}, 0, 2, 3, 2, true},
-        MoveCase{"a take-off on an empty frame is silent", {}, std::int16_t{0}, {}, 0, 0, 1, 1, true},
-        MoveCase{"17 asks for a take-off", first(1), std::int16_t{17}, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"-3 asks for a take-off", first(1), std::int16_t{-3}, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"2.5 rounds to 2, which meets the border", {}, 2.5,
-                 {" 2番号が押されました", " 2番号が押されましたが 置けません", kCells2}, 1, 0, 1, 1, true},
+                 kSolution,
+                 std::int16_t{3},
+                 {" 3番号が押されました", kFull1, kFull2},
+                 0,
+                 6,
+                 6,
+                 2,
+                 true},
+        MoveCase{"the full-frame test comes before the stock test",
+                 kSolution,
+                 std::int16_t{12},
+                 {"12番号が押されました", kFull1, kFull2},
+                 0,
+                 6,
+                 6,
+                 2,
+                 true},
+        MoveCase{"a take-off from the full frame removes the sixth board",
+                 kSolution,
+                 std::int16_t{0},
+                 {"16番を取り除きました"},
+                 0,
+                 5,
+                 6,
+                 2,
+                 true},
+        MoveCase{"a take-off names the removed board and puts the cursor on its anchor",
+                 first(3),
+                 std::int16_t{0},
+                 {"14番を取り除きました"},
+                 0,
+                 2,
+                 3,
+                 2,
+                 true},
+        MoveCase{
+            "a take-off on an empty frame is silent", {}, std::int16_t{0}, {}, 0, 0, 1, 1, true},
+        MoveCase{"17 asks for a take-off",
+                 first(1),
+                 std::int16_t{17},
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"-3 asks for a take-off",
+                 first(1),
+                 std::int16_t{-3},
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"2.5 rounds to 2, which meets the border",
+                 {},
+                 2.5,
+                 {" 2番号が押されました", " 2番号が押されましたが 置けません", kCells2},
+                 1,
+                 0,
+                 1,
+                 1,
+                 true},
         MoveCase{"3.5 rounds to 4", {}, 3.5, {" 4番号が押されました"}, 0, 1, 1, 3, true},
         MoveCase{"16.5 rounds to 16", {}, 16.5, {"16番号が押されました"}, 0, 1, 1, 2, true},
-        MoveCase{"16.6 rounds to 17, a take-off", first(1), 16.6, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"0.5 rounds to 0, a take-off", first(1), 0.5, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"a number too large for 16 bits asks for a take-off", first(1), 40000.0,
-                 {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"a large negative number asks for a take-off", first(1), -32769.0,
-                 {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"an infinity asks for a take-off", first(1), std::numeric_limits<double>::infinity(),
-                 {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-        MoveCase{"not a number asks for a take-off", first(1), std::nan(""), {" 4番を取り除きました"},
-                 0, 0, 1, 1, true},
-        MoveCase{"the largest 16-bit integer asks for a take-off", first(1), std::int16_t{32767},
-                 {" 4番を取り除きました"}, 0, 0, 1, 1, true}));
+        MoveCase{"16.6 rounds to 17, a take-off",
+                 first(1),
+                 16.6,
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"0.5 rounds to 0, a take-off",
+                 first(1),
+                 0.5,
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"a number too large for 16 bits asks for a take-off",
+                 first(1),
+                 40000.0,
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"a large negative number asks for a take-off",
+                 first(1),
+                 -32769.0,
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"an infinity asks for a take-off",
+                 first(1),
+                 std::numeric_limits<double>::infinity(),
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"not a number asks for a take-off",
+                 first(1),
+                 std::nan(""),
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true},
+        MoveCase{"the largest 16-bit integer asks for a take-off",
+                 first(1),
+                 std::int16_t{32767},
+                 {" 4番を取り除きました"},
+                 0,
+                 0,
+                 1,
+                 1,
+                 true}));
 
 // The colour of each board's cells: the first board of a colour on the frame in entry c, the
 // second in c + 10, counting only boards on the frame, whatever came off before.
@@ -108,8 +263,8 @@ TEST(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
     int number;
     int colour;  // of the four cells drawn, or -1 for a take-off
   };
-  const Step steps[] = {{4, 1},  {10, 2}, {14, 3}, {10, 12}, {0, 0}, {10, 12},
-                        {0, 0},  {0, 0},  {0, 0}, {10, 2},  {14, 3}};
+  const Step steps[] = {{4, 1}, {10, 2}, {14, 3}, {10, 12}, {0, 0}, {10, 12},
+                        {0, 0}, {0, 0},  {0, 0},  {10, 2},  {14, 3}};
   gfx::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game g(surface, window);
@@ -119,7 +274,8 @@ TEST(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
     g.繰り返し(static_cast<std::int16_t>(s.number));
     std::vector<int> cellColours;
     for (const auto& op : surface.ops()) {
-      const bool cell = op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
+      const bool cell =
+          op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
       if (cell) cellColours.push_back(op.colour);
     }
     EXPECT_EQ(cellColours, std::vector<int>(4, s.colour)) << "after " << s.number;
@@ -138,8 +294,9 @@ TEST(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
   std::vector<std::string> cells;
   for (const auto& op : surface.ops())
     if (op.kind == gfx::DrawOp::Kind::Fill && op.colour == 1) cells.push_back(gfx::describe(op));
-  EXPECT_EQ(cells, (std::vector<std::string>{"fill 3750 900 4100 550 c1", "fill 4100 900 4450 550 c1",
-                                             "fill 4100 1250 4450 900 c1", "fill 4100 1600 4450 1250 c1"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{
+                       "fill 3750 900 4100 550 c1", "fill 4100 900 4450 550 c1",
+                       "fill 4100 1250 4450 900 c1", "fill 4100 1600 4450 1250 c1"}));
   EXPECT_EQ(g.state().board(1, 1), 3);
   EXPECT_EQ(g.state().board(2, 3), 3);
   EXPECT_EQ(g.state().rest(1), 1);

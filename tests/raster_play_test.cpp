@@ -23,7 +23,8 @@ TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
     g.繰り返し(support::randomNumber(random));
     if (step % 2 == 0) g.Timer1_Timer();
     ASSERT_EQ(support::checkInvariants(g.state()), "") << "at step " << step;
-    ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "") << "at step " << step;
+    ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "")
+        << "at step " << step;
   }
 }
 

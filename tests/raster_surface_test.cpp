@@ -14,7 +14,9 @@ struct Raster : ::testing::Test {
   gfx::RasterSurface surface{QSize(1100, 700), 96, 1};
   gfx::Drawing d{surface};
 
-  QColor at(float x, float y) const { return surface.image().pixelColor(surface.devicePixel(x, y)); }
+  QColor at(float x, float y) const {
+    return surface.image().pixelColor(surface.devicePixel(x, y));
+  }
   int count(QRgb colour) const {
     int n = 0;
     const QImage& img = surface.image();
@@ -63,9 +65,11 @@ TEST_F(Raster, AdjacentCellsMeetWithoutAGap) {
   d.fillBox(Corner::Absolute, 4100, 900, Corner::Relative, 350, -350, 2);
   d.fillBox(Corner::Absolute, 3750, 1250, Corner::Relative, 350, -350, 2);
   const QPoint from = surface.devicePixel(3750, 725), to = surface.devicePixel(4450, 725);
-  for (int x = from.x(); x <= to.x(); ++x) EXPECT_NE(surface.image().pixel(x, from.y()), qRgb(0, 0, 0)) << x;
+  for (int x = from.x(); x <= to.x(); ++x)
+    EXPECT_NE(surface.image().pixel(x, from.y()), qRgb(0, 0, 0)) << x;
   const QPoint top = surface.devicePixel(3900, 550), bottom = surface.devicePixel(3900, 1250);
-  for (int y = top.y(); y <= bottom.y(); ++y) EXPECT_NE(surface.image().pixel(top.x(), y), qRgb(0, 0, 0)) << y;
+  for (int y = top.y(); y <= bottom.y(); ++y)
+    EXPECT_NE(surface.image().pixel(top.x(), y), qRgb(0, 0, 0)) << y;
   EXPECT_EQ(at(4100, 725).rgb(), kGreen);
 }
 
@@ -82,7 +86,8 @@ TEST_F(Raster, PrintedNumberHangsBelowThePenAndTheNextLineFollows) {
   int glyphPixels = 0;
   const QPoint a = surface.devicePixel(7001, 500), b = surface.devicePixel(7600, 500 + line);
   for (int y = a.y(); y < b.y(); ++y)
-    for (int x = a.x() + 1; x < b.x(); ++x) glyphPixels += surface.image().pixel(x, y) != qRgb(0, 0, 0);
+    for (int x = a.x() + 1; x < b.x(); ++x)
+      glyphPixels += surface.image().pixel(x, y) != qRgb(0, 0, 0);
   EXPECT_GT(glyphPixels, 20);  // the 5, antialiased
   d.plotPoint(Corner::Relative, 7000, 0);
   EXPECT_EQ(at(7000, 500 + line).rgb(), kWhite);

@@ -64,10 +64,10 @@ TEST_F(StartUp, DrawsTheFrameAfterTheCatalogueAndThePromptLast) {
   EXPECT_EQ(*(border - 1), "fill 8300 6830 8622 6850 c15");  // pattern 16's marker bar
   EXPECT_EQ(*(border + 1), "fill 3750 550 6550 1600 c0");
   const std::vector<std::string> prompt(border + 2, all.end());
-  EXPECT_EQ(prompt, (std::vector<std::string>{
-                        "font 12", "pixel 7000 500 c15", "fill 7000 500 15000 2000 c0",
-                        "pixel 7000 500 c15", "text 7000 500 \"置き方の番号は\"",
-                        "pixel 7000 788 c15", "font 11"}));
+  EXPECT_EQ(prompt, (std::vector<std::string>{"font 12", "pixel 7000 500 c15",
+                                              "fill 7000 500 15000 2000 c0", "pixel 7000 500 c15",
+                                              "text 7000 500 \"置き方の番号は\"",
+                                              "pixel 7000 788 c15", "font 11"}));
   EXPECT_EQ(surface.fontSize(), 11);
 }
 

@@ -1,16 +1,18 @@
 // The numeric test and conversion of a typed entry.
 #include "ui/number_entry.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace ui {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::string_view trimBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -18,7 +20,8 @@ std::string_view trimBlanks(std::string_view text) {
   return text;
 }
 
-// Whether `t` is [sign] digits-with-one-optional-point [exponent], with at least one mantissa digit.
+// Whether `t` is [sign] digits-with-one-optional-point [exponent], with at least one mantissa
+// digit.
 bool isNumber(std::string_view t) {
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;

@@ -18,16 +18,19 @@ inline int expectedCellColour(const game::GameState& s, int col, int row) {
     const int n = s.hn(i), c = s.pcol(n);
     ++seen[c];
     for (int k = 0; k < 4; ++k)
-      if (s.hx(i) + s.pdx(n, k) == col && s.hy(i) + s.pdy(n, k) == row) return seen[c] == 1 ? c : c + 10;
+      if (s.hx(i) + s.pdx(n, k) == col && s.hy(i) + s.pdy(n, k) == row)
+        return seen[c] == 1 ? c : c + 10;
   }
   return 0;
 }
 
 // The palette entry found at the centre of frame cell (col, row), or -1 for another colour.
-inline int cellColourOnScreen(const QImage& image, const gfx::RasterSurface& surface, int col, int row) {
+inline int cellColourOnScreen(const QImage& image, const gfx::RasterSurface& surface, int col,
+                              int row) {
   const QPoint p = surface.devicePixel(3400 + 350 * col + 175, 550 + 350 * row - 175);
   const QColor c = image.pixelColor(p);
-  return gfx::paletteIndexOf({static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+  return gfx::paletteIndexOf({static_cast<std::uint8_t>(c.red()),
+                              static_cast<std::uint8_t>(c.green()),
                               static_cast<std::uint8_t>(c.blue())});
 }
 
@@ -36,7 +39,8 @@ inline std::string frameMismatch(const QImage& image, const gfx::RasterSurface& 
                                  const game::GameState& s) {
   for (int col = 1; col <= 8; ++col) {
     for (int row = 1; row <= 3; ++row) {
-      const int want = expectedCellColour(s, col, row), got = cellColourOnScreen(image, surface, col, row);
+      const int want = expectedCellColour(s, col, row),
+                got = cellColourOnScreen(image, surface, col, row);
       if (want != got)
         return "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") shows " +
                std::to_string(got) + ", not " + std::to_string(want);

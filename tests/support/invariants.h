@@ -18,7 +18,9 @@ std::string say(const Parts&... parts) {
   return out.str();
 }
 
-inline std::string cellName(int col, int row) { return say("(", col, ", ", row, ")"); }
+inline std::string cellName(int col, int row) {
+  return say("(", col, ", ", row, ")");
+}
 
 // The first free interior cell in column order: down rows 1..3 of a column, then the next column.
 inline std::pair<int, int> firstFreeCell(const game::GameState& s) {
@@ -34,7 +36,8 @@ inline std::string checkInvariants(const game::GameState& s) {
       const bool border = col == 0 || col == 9 || row == 0 || row == 4;
       const int v = s.board(col, row);
       if (border && v != 99) return say("border cell ", cellName(col, row), " is not 99");
-      if (!border && (v < 0 || v > 16)) return say("interior cell ", cellName(col, row), " holds ", v);
+      if (!border && (v < 0 || v > 16))
+        return say("interior cell ", cellName(col, row), " holds ", v);
     }
   }
   if (s.placed < 0 || s.placed > 6) return say("placed is ", s.placed);
@@ -49,7 +52,8 @@ inline std::string checkInvariants(const game::GameState& s) {
     ++perColour[s.pcol(n)];
     for (int k = 0; k < 4; ++k) {
       const int col = s.hx(i) + s.pdx(n, k), row = s.hy(i) + s.pdy(n, k);
-      if (s.board(col, row) != n) return say("cell ", cellName(col, row), " of board ", i, " does not hold ", n);
+      if (s.board(col, row) != n)
+        return say("cell ", cellName(col, row), " of board ", i, " does not hold ", n);
     }
   }
   if (s.rest(0) != 0) return "rest(0) is not 0";
@@ -59,7 +63,8 @@ inline std::string checkInvariants(const game::GameState& s) {
   if (s.placed < 6) {
     const auto [col, row] = firstFreeCell(s);
     if (s.geo.xp != col || s.geo.yp != row)
-      return say("cursor ", cellName(s.geo.xp, s.geo.yp), " is not on the first free cell ", cellName(col, row));
+      return say("cursor ", cellName(s.geo.xp, s.geo.yp), " is not on the first free cell ",
+                 cellName(col, row));
   } else if (s.geo.xp != s.hx(5) || s.geo.yp != s.hy(5)) {
     return "cursor is not on the sixth board's anchor";
   }

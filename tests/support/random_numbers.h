@@ -22,8 +22,9 @@ inline game::Number randomNumber(std::mt19937& random) {
     case 3:
       return pattern + 0.5;
     case 4: {
-      const double strange[] = {1e300, -1e300, std::numeric_limits<double>::infinity(),
-                                std::nan(""), 32767.5, -32768.5, 65536.0};
+      const double strange[] = {1e300,        -1e300,  std::numeric_limits<double>::infinity(),
+                                std::nan(""), 32767.5, -32768.5,
+                                65536.0};
       return strange[std::uniform_int_distribution<int>(0, 6)(random)];
     }
     default:
