@@ -52,7 +52,10 @@ Form1::Form1(QWidget* parent)
       Timer1(new QTimer(this)),
       surface_(desktopSize(), logicalDpi(), pixelRatio()),
       game_(surface_, *this),
-      endProgram_([] { QCoreApplication::exit(0); }) {
+      endProgram_([this] {
+        hide();
+        QCoreApplication::exit(0);
+      }) {
   setWindowTitle(QString::fromUtf8(ui::kTitle.data(), static_cast<qsizetype>(ui::kTitle.size())));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);

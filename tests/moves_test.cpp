@@ -256,22 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  true}));
 
+using Shades = support::GameFixture;
+using CellDrawing = support::GameFixture;
+using CursorAndMoves = support::GameFixture;
+using History = support::GameFixture;
+
 // The colour of each board's cells: the first board of a colour on the frame in entry c, the
 // second in c + 10, counting only boards on the frame, whatever came off before.
-TEST(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
+TEST_F(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
   struct Step {
     int number;
     int colour;  // of the four cells drawn, or -1 for a take-off
   };
   const Step steps[] = {{4, 1}, {10, 2}, {14, 3}, {10, 12}, {0, 0}, {10, 12},
                         {0, 0}, {0, 0},  {0, 0},  {10, 2},  {14, 3}};
-  gfx::RecordingSurface surface;
-  fakes::FakeWindow window;
-  game::Game g(surface, window);
-  g.準備();
   for (const Step& s : steps) {
     surface.clear();
-    g.繰り返し(static_cast<std::int16_t>(s.number));
+    game.繰り返し(static_cast<std::int16_t>(s.number));
     std::vector<int> cellColours;
     for (const auto& op : surface.ops()) {
       const bool cell =
@@ -284,56 +285,44 @@ TEST(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
 
 // A board's four cells are drawn where its pattern lies: pattern 3 at (1, 1) covers (1, 1),
 // (2, 1), (2, 2) and (2, 3), each drawn bottom-left first, 350 right and 350 up.
-TEST(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
-  gfx::RecordingSurface surface;
-  fakes::FakeWindow window;
-  game::Game g(surface, window);
-  g.準備();
+TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
   surface.clear();
-  g.繰り返し(std::int16_t{3});
+  game.繰り返し(std::int16_t{3});
   std::vector<std::string> cells;
   for (const auto& op : surface.ops())
     if (op.kind == gfx::DrawOp::Kind::Fill && op.colour == 1) cells.push_back(gfx::describe(op));
   EXPECT_EQ(cells, (std::vector<std::string>{
                        "fill 3750 900 4100 550 c1", "fill 4100 900 4450 550 c1",
                        "fill 4100 1250 4450 900 c1", "fill 4100 1600 4450 1250 c1"}));
-  EXPECT_EQ(g.state().board(1, 1), 3);
-  EXPECT_EQ(g.state().board(2, 3), 3);
-  EXPECT_EQ(g.state().rest(1), 1);
+  EXPECT_EQ(state().board(1, 1), 3);
+  EXPECT_EQ(state().board(2, 3), 3);
+  EXPECT_EQ(state().rest(1), 1);
 }
 
 // A put-down erases the cursor bar before it paints; a refusal leaves the bar alone.
-TEST(CursorAndMoves, PutDownErasesTheBarFirstAndRefusalsDoNot) {
-  gfx::RecordingSurface surface;
-  fakes::FakeWindow window;
-  game::Game g(surface, window);
-  g.準備();
+TEST_F(CursorAndMoves, PutDownErasesTheBarFirstAndRefusalsDoNot) {
   const auto barErased = [&] {
     for (const auto& op : surface.ops())
       if (op.kind == gfx::DrawOp::Kind::Fill && op.colour == 0 && op.x2 - op.x1 == 322) return true;
     return false;
   };
   surface.clear();
-  g.繰り返し(std::int16_t{1});  // refused
+  game.繰り返し(std::int16_t{1});  // refused
   EXPECT_FALSE(barErased());
   surface.clear();
-  g.繰り返し(std::int16_t{3});
+  game.繰り返し(std::int16_t{3});
   EXPECT_TRUE(barErased());
 }
 
 // After a board is taken off, its history slot keeps its values until the next board overwrites it.
-TEST(History, TakeOffLeavesTheSlotUntilOverwritten) {
-  gfx::RecordingSurface surface;
-  fakes::FakeWindow window;
-  game::Game g(surface, window);
-  g.準備();
-  g.繰り返し(std::int16_t{4});
-  g.繰り返し(std::int16_t{0});
-  EXPECT_EQ(g.state().hn(0), 4);
-  EXPECT_EQ(g.state().hx(0), 1);
-  EXPECT_EQ(g.state().hy(0), 1);
-  g.繰り返し(std::int16_t{7});
-  EXPECT_EQ(g.state().hn(0), 7);
+TEST_F(History, TakeOffLeavesTheSlotUntilOverwritten) {
+  game.繰り返し(std::int16_t{4});
+  game.繰り返し(std::int16_t{0});
+  EXPECT_EQ(state().hn(0), 4);
+  EXPECT_EQ(state().hx(0), 1);
+  EXPECT_EQ(state().hy(0), 1);
+  game.繰り返し(std::int16_t{7});
+  EXPECT_EQ(state().hn(0), 7);
 }
 
 // Number labels: a blank before 1..9, none before 10..16.

@@ -1,0 +1,28 @@
+// The state's arrays and 16-bit sums refuse to go out of range, loudly.
+#include <gtest/gtest.h>
+
+#include "game/state.h"
+#include "gfx/checked.h"
+
+namespace {
+
+// An index outside the declared bounds stops the program instead of touching other memory.
+TEST(CheckedDeathTest, IndexOutsideTheBoundsStops) {
+  game::GameState s;
+  EXPECT_EQ(s.board(9, 4), 0);  // the last declared slot is still inside
+  EXPECT_DEATH((void)s.board(10, 0), "grid column out of bounds");
+  EXPECT_DEATH((void)s.board(0, -1), "grid row out of bounds");
+  EXPECT_DEATH((void)s.hn(7), "array index out of bounds");
+  EXPECT_DEATH((void)s.pdx(17, 0), "grid column out of bounds");
+}
+
+// A 16-bit sum, difference or product that would leave -32768..32767 stops the program.
+TEST(CheckedDeathTest, SixteenBitOverflowStops) {
+  EXPECT_EQ(gfx::add(32766, 1), 32767);
+  EXPECT_EQ(gfx::sub(-32767, 1), -32768);
+  EXPECT_DEATH((void)gfx::add(32767, 1), "16-bit overflow");
+  EXPECT_DEATH((void)gfx::sub(-32768, 1), "16-bit overflow");
+  EXPECT_DEATH((void)gfx::mul(350, 100), "16-bit overflow");
+}
+
+}  // namespace
