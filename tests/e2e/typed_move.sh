@@ -23,9 +23,10 @@ if [ "$before" != "0,0,0" ]; then
   exit 1
 fi
 
+# Real input through the XTEST extension, to the window that has the input focus.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool type --window "$window" --delay 50 "3"
-xdotool key --window "$window" Return
+xdotool type --delay 50 "3"
+xdotool key Return
 after=""
 for _ in $(seq 1 50); do
   after=$(colour_at "$window" 261 48)
@@ -37,7 +38,7 @@ if [ "$after" != "0,0,128" ]; then
   exit 1
 fi
 
-xdotool type --window "$window" "q"
+xdotool type "q"
 game_ended || exit 1
 if [ "$GAME_STATUS" != 0 ]; then
   echo "q ended the game with status $GAME_STATUS, not 0" >&2
