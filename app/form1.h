@@ -28,7 +28,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   gfx::RasterSurface& surface() { return surface_; }
   // Twips to logical pixels and back, through the screen's logical DPI.
   double toPixels(double twips) const { return surface_.toLogical(twips); }
-  double toTwips(double pixels) const { return pixels * 1440.0 / surface_.dpi(); }
+  double toTwips(double pixels) const { return surface_.toTwips(pixels); }
 
   void show() override { QWidget::show(); }
   void maximise() override;

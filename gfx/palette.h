@@ -31,7 +31,6 @@ inline constexpr std::array<Rgb, 16> palette{{
     {255, 255, 255},
 }};
 
-inline constexpr Rgb kBackColour = palette[0];
 inline constexpr Rgb kForeColour = palette[15];
 
 // The palette entry of a colour, or -1 for a colour that is not in the palette.

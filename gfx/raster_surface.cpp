@@ -68,7 +68,7 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) {
 }
 
 int RasterSurface::toDevice(double twips) const {
-  const double px = twips * dpi_ * dpr_ / 1440.0;
+  const double px = toLogical(twips) * dpr_;
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
@@ -140,7 +140,7 @@ void RasterSurface::setFontSize(double points) {
 }
 
 float RasterSurface::lineHeight() const {
-  return static_cast<float>(font_->lineHeight * 1440.0 / dpi_);
+  return static_cast<float>(toTwips(font_->lineHeight));
 }
 
 QRect RasterSurface::takeDirty() {

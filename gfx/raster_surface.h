@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "gfx/geometry.h"
 #include "gfx/surface.h"
 
 namespace gfx {
@@ -41,8 +42,9 @@ class RasterSurface final : public Surface {
   const QFont& font() const { return font_->font; }
   // The device pixel in which the point (x, y) twips lies.
   QPoint devicePixel(float x, float y) const;
-  // Twips to logical pixels.
-  double toLogical(double twips) const { return twips * dpi_ / 1440.0; }
+  // Twips to logical pixels and back.
+  double toLogical(double twips) const { return twips * dpi_ / kTwipsPerInch; }
+  double toTwips(double logical) const { return logical * kTwipsPerInch / dpi_; }
 
  private:
   int toDevice(double twips) const;
