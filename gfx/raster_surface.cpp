@@ -62,13 +62,14 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) {
   if (found == fonts_.end()) {
     QFont font = windowFont(points);
     const QFontMetricsF metrics(font, &image_);
-    found = fonts_.emplace(points, SizedFont{font, metrics.ascent(), metrics.height()}).first;
+    found = fonts_.emplace(points, SizedFont{font, metrics.height()}).first;
   }
   return found->second;
 }
 
 int RasterSurface::toDevice(double twips) const {
-  const double px = toLogical(twips) * dpr_;
+  double px = toLogical(twips) * dpr_;
+  if (std::isnan(px)) px = -1e9;  // nowhere on the image
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 

@@ -51,7 +51,6 @@ class RasterSurface final : public Surface {
   void markDirty(const QRect& deviceRect);
   struct SizedFont {
     QFont font;
-    double ascent;      // logical pixels
     double lineHeight;  // logical pixels
   };
   // Finding a font for a size is costly, and every message switches sizes: each size is looked
