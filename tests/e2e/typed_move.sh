@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # The real program with real X input: typing 3 and Enter puts pattern 3 on the frame, whose first
 # cell then shows dark blue in a screenshot of the window; typing q ends the program with status 0.
+# An optional second argument runs the game at that many device pixels a logical pixel.
 set -u
 game=$1
+scale=${2:-1}
+export QT_SCALE_FACTOR=$scale
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
@@ -16,8 +19,11 @@ GAME_PID=$!
 window=$(game_window) || exit 1
 sleep 0.5  # let start-up draw
 
-# Frame cell (1, 1) spans 3750..4100 by 550..900 twips: at 96 dpi its middle is (261, 48).
-before=$(colour_at "$window" 261 48)
+# Frame cell (1, 1) spans 3750..4100 by 550..900 twips: at 96 dpi its middle is (261, 48)
+# logical pixels; the screenshot is in device pixels.
+cx=$((261 * scale))
+cy=$((48 * scale))
+before=$(colour_at "$window" $cx $cy)
 if [ "$before" != "0,0,0" ]; then
   echo "cell (1, 1) is $before before the move, not black" >&2
   exit 1
@@ -29,7 +35,7 @@ xdotool type --delay 50 "3"
 xdotool key Return
 after=""
 for _ in $(seq 1 50); do
-  after=$(colour_at "$window" 261 48)
+  after=$(colour_at "$window" $cx $cy)
   [ "$after" = "0,0,128" ] && break
   sleep 0.1
 done

@@ -15,7 +15,7 @@ start_xvfb() {
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   # -displayfd lets the server pick a free display and tell us its number.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 2560x2048x24 -dpi 96 -nolisten tcp 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
