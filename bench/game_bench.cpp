@@ -2,8 +2,9 @@
 // raster surface at 96 dpi. Run by hand: build/bench/radamio_bench.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
+#include "app/form1.h"
 #include "fakes/fake_window.h"
 #include "game/game.h"
 #include "gfx/raster_surface.h"
@@ -48,11 +49,20 @@ void CursorTick(benchmark::State& state) {
 }
 BENCHMARK(CursorTick)->Unit(benchmark::kMicrosecond);
 
+// The same tick in the real window: the bar's own rectangle is repainted on the screen at once.
+void WindowTick(benchmark::State& state) {
+  app::Form1 form;
+  form.Form_Load();
+  QCoreApplication::processEvents();
+  for (auto _ : state) form.game().Timer1_Timer();
+}
+BENCHMARK(WindowTick)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
