@@ -2,6 +2,7 @@
 // against the boards after every move.
 #include <gtest/gtest.h>
 
+#include <QPaintEvent>
 #include <QTest>
 
 #include "app/form1.h"
@@ -84,6 +85,30 @@ TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 0; }));
   form.Timer1->stop();
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));
+}
+
+// Records the rectangles the window repaints.
+struct PaintSpy : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) rects.push_back(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+  std::vector<QRect> rects;
+};
+
+// A tick puts the bar on the screen at once, and only the bar's own rectangle: an idle game
+// repaints a few hundred pixels a second, not the window.
+TEST_F(Play, TickRepaintsOnlyTheBarAtOnce) {
+  QCoreApplication::processEvents();  // let start-up's own repaint happen first
+  PaintSpy spy;
+  form.installEventFilter(&spy);
+  form.game().Timer1_Timer();
+  form.removeEventFilter(&spy);
+  ASSERT_EQ(spy.rects.size(), 1u);
+  const QRect bar = spy.rects[0];
+  EXPECT_TRUE(bar.contains(qRound(form.toPixels(3900)), qRound(form.toPixels(573))));
+  EXPECT_LE(bar.width(), qRound(form.toPixels(322)) + 2);
+  EXPECT_LE(bar.height(), qRound(form.toPixels(28)) + 2);
 }
 
 }  // namespace
