@@ -38,7 +38,6 @@ class Drawing {
   void refresh() { surface_.flush(); }
 
   Point pen() const { return pen_; }
-  Surface& surface() { return surface_; }
 
  private:
   Surface& surface_;

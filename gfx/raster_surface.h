@@ -37,9 +37,7 @@ class RasterSurface final : public Surface {
   QRect takeDirty();
 
   const QImage& image() const { return image_; }
-  double dpi() const { return dpi_; }
   double devicePixelRatio() const { return dpr_; }
-  const QFont& font() const { return font_->font; }
   // The device pixel in which the point (x, y) twips lies.
   QPoint devicePixel(float x, float y) const;
   // Twips to logical pixels and back.

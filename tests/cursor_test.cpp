@@ -43,7 +43,7 @@ TEST_F(Cursor, EraseDrawsBlackWithoutRefreshAndKeepsTheSequence) {
 // The bar follows the cursor: each put-down erases it at the cell the cursor stood on, set in by
 // 9 1/3 twips from that cell's top-left corner, all the way to the completing board at (6, 2).
 TEST_F(Cursor, BarFollowsTheCursorCell) {
-  for (int n : {4, 10, 14, 10, 6, 16}) {
+  for (int n : support::kFullGame) {
     const int xp = state().geo.xp, yp = state().geo.yp;
     surface.clear();
     game.繰り返し(static_cast<std::int16_t>(n));

@@ -7,18 +7,14 @@
 
 #include "app/form1.h"
 #include "support/frame_pixels.h"
+#include "support/full_game.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-const std::vector<int> kSolution = {4, 10, 14, 10, 6, 16};
+const std::vector<int>& kSolution = support::kFullGame;
 
-struct Play : ::testing::Test {
-  void SetUp() override {
-    form.setEndProgram([this] { ++ended; });
-    form.Form_Load();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
-
+struct Play : support::WindowFixture {
   // What the window shows, not only what was drawn.
   std::string frameMismatch() {
     return support::frameMismatch(form.grab().toImage(), form.surface(), form.game().state());
@@ -30,9 +26,6 @@ struct Play : ::testing::Test {
     return {qRound(form.toPixels(2000 + 2100 * c + 175)),
             qRound(form.toPixels(3000 + 1400 * r - 175))};
   }
-
-  app::Form1 form;
-  int ended = 0;
 };
 
 // A whole game by mouse: six left presses on the catalogue fill the frame in the right shades,

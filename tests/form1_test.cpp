@@ -9,19 +9,12 @@
 #include <QTest>
 
 #include "app/form1.h"
+#include "support/window_fixture.h"
 
 namespace {
 
-struct Window : ::testing::Test {
-  void SetUp() override {
-    form.setEndProgram([this] { ++ended; });
-    form.Form_Load();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+struct Window : support::WindowFixture {
   QRgb pixel(int x, int y) { return form.grab().toImage().pixel(x, y); }
-
-  app::Form1 form;
-  int ended = 0;
 };
 
 // The window is "ラダミオ", black with white text, maximised and running its 500 ms timer.

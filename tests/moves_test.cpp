@@ -11,9 +11,7 @@ namespace {
 
 using game::Number;
 
-// One way to fill the frame: 4, 10, 14, 10, 6, 16. Cursors before each: (1, 1), (1, 3), (3, 2),
-// (4, 3), (6, 1), (6, 2); the sixth board leaves the cursor on (6, 2).
-const std::vector<int> kSolution = {4, 10, 14, 10, 6, 16};
+const std::vector<int>& kSolution = support::kFullGame;
 
 std::vector<int> first(int count) {
   return {kSolution.begin(), kSolution.begin() + count};

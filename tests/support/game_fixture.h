@@ -9,6 +9,7 @@
 #include "fakes/fake_window.h"
 #include "game/game.h"
 #include "gfx/recording_surface.h"
+#include "support/full_game.h"
 
 namespace support {
 

@@ -1,0 +1,24 @@
+// The real window, loaded and exposed, with the end of the program counted instead of carried out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/form1.h"
+
+namespace support {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.setEndProgram([this] { ++ended; });
+    form.Form_Load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  app::Form1 form;
+  int ended = 0;
+};
+
+}  // namespace support
