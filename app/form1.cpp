@@ -20,9 +20,7 @@ namespace {
 constexpr double kCreationWidth = 10200;  // twips of drawing area
 constexpr double kCreationHeight = 8580;
 
-QScreen* screen0() {
-  return QGuiApplication::primaryScreen();
-}
+QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
 // The surface covers the whole desktop, so the maximised window, on any screen, never needs more.
 QSize desktopSize() {
@@ -95,17 +93,11 @@ void Form1::Form_Load() {
   publish();
 }
 
-void Form1::maximise() {
-  setWindowState(windowState() | Qt::WindowMaximized);
-}
+void Form1::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }
 
-void Form1::beep() {
-  QApplication::beep();
-}
+void Form1::beep() { QApplication::beep(); }
 
-void Form1::setTimerInterval(int milliseconds) {
-  Timer1->setInterval(milliseconds);
-}
+void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
 
 // Switching on a running timer leaves its period alone.
 void Form1::setTimerEnabled(bool on) {
@@ -116,13 +108,9 @@ void Form1::setTimerEnabled(bool on) {
   }
 }
 
-std::string Form1::text1() const {
-  return Text1->text().toStdString();
-}
+std::string Form1::text1() const { return Text1->text().toStdString(); }
 
-void Form1::setText1(std::string_view text) {
-  Text1->setText(qs(text));
-}
+void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 
 void Form1::messageBox(std::string_view title, std::string_view text) {
   QMessageBox box(this);

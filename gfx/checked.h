@@ -20,15 +20,9 @@ inline std::int16_t narrow16(long v) {
   return static_cast<std::int16_t>(v);
 }
 
-inline std::int16_t add(std::int16_t a, std::int16_t b) {
-  return narrow16(long{a} + b);
-}
-inline std::int16_t sub(std::int16_t a, std::int16_t b) {
-  return narrow16(long{a} - b);
-}
-inline std::int16_t mul(std::int16_t a, std::int16_t b) {
-  return narrow16(long{a} * b);
-}
+inline std::int16_t add(std::int16_t a, std::int16_t b) { return narrow16(long{a} + b); }
+inline std::int16_t sub(std::int16_t a, std::int16_t b) { return narrow16(long{a} - b); }
+inline std::int16_t mul(std::int16_t a, std::int16_t b) { return narrow16(long{a} * b); }
 
 // A one-dimensional array with bounds 0..Hi, as declared; unused slots keep their start value.
 template <class T, int Hi>

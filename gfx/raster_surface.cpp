@@ -73,13 +73,9 @@ int RasterSurface::toDevice(double twips) const {
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
-QPoint RasterSurface::devicePixel(float x, float y) const {
-  return {toDevice(x), toDevice(y)};
-}
+QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
 
-void RasterSurface::markDirty(const QRect& deviceRect) {
-  dirty_ |= deviceRect;
-}
+void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
@@ -136,13 +132,9 @@ const QStaticText& RasterSurface::layout(std::string_view text) {
   return found->second;
 }
 
-void RasterSurface::setFontSize(double points) {
-  font_ = &fontAt(points);
-}
+void RasterSurface::setFontSize(double points) { font_ = &fontAt(points); }
 
-float RasterSurface::lineHeight() const {
-  return static_cast<float>(toTwips(font_->lineHeight));
-}
+float RasterSurface::lineHeight() const { return static_cast<float>(toTwips(font_->lineHeight)); }
 
 QRect RasterSurface::takeDirty() {
   if (dirty_.isEmpty()) return {};

@@ -36,9 +36,7 @@ float RecordingSurface::lineHeight() const {
   return static_cast<float>(points_ * kTwipsPerPointOfLine);
 }
 
-void RecordingSurface::flush() {
-  ops_.push_back({DrawOp::Kind::Flush, 0, 0, 0, 0, -1, {}, 0});
-}
+void RecordingSurface::flush() { ops_.push_back({DrawOp::Kind::Flush, 0, 0, 0, 0, -1, {}, 0}); }
 
 std::string describe(const DrawOp& op) {
   switch (op.kind) {

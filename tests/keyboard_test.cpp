@@ -15,12 +15,8 @@ struct Key {
 };
 
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-Key f1(int shift = 0) {
-  return {112, std::nullopt, shift};
-}
-Key f4(int shift = 0) {
-  return {115, std::nullopt, shift};
-}
+Key f1(int shift = 0) { return {112, std::nullopt, shift}; }
+Key f4(int shift = 0) { return {115, std::nullopt, shift}; }
 
 // The keys for typing `text`: "\r" is Enter and "\b" Backspace.
 std::vector<Key> typed(const std::string& text, std::vector<Key> after = {}) {

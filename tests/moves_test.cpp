@@ -13,9 +13,7 @@ using game::Number;
 
 const std::vector<int>& kSolution = support::kFullGame;
 
-std::vector<int> first(int count) {
-  return {kSolution.begin(), kSolution.begin() + count};
-}
+std::vector<int> first(int count) { return {kSolution.begin(), kSolution.begin() + count}; }
 
 struct MoveCase {
   const char* rule;

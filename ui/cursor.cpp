@@ -32,8 +32,6 @@ void Timer1_Timer(gfx::Drawing& d, const gfx::Geometry& g, std::int16_t& blink) 
   d.refresh();
 }
 
-void カーソル消去(gfx::Drawing& d, const gfx::Geometry& g) {
-  drawBar(d, g, 0);
-}
+void カーソル消去(gfx::Drawing& d, const gfx::Geometry& g) { drawBar(d, g, 0); }
 
 }  // namespace ui

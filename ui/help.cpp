@@ -12,8 +12,6 @@ std::string helpText() {
   return text;
 }
 
-void 説明(game::WindowServices& window) {
-  window.messageBox(kTitle, helpText());
-}
+void 説明(game::WindowServices& window) { window.messageBox(kTitle, helpText()); }
 
 }  // namespace ui

@@ -18,9 +18,7 @@ std::string say(const Parts&... parts) {
   return out.str();
 }
 
-inline std::string cellName(int col, int row) {
-  return say("(", col, ", ", row, ")");
-}
+inline std::string cellName(int col, int row) { return say("(", col, ", ", row, ")"); }
 
 // The first free interior cell in column order: down rows 1..3 of a column, then the next column.
 inline std::pair<int, int> firstFreeCell(const game::GameState& s) {
