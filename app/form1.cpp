@@ -9,9 +9,9 @@
 #include <QScreen>
 
 #include "app/key_codes.h"
-#include "ui/help.h"
-#include "ui/keyboard.h"
-#include "ui/mouse.h"
+#include "input/help.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
 
 namespace app {
 
@@ -19,6 +19,13 @@ namespace {
 
 constexpr double kCreationWidth = 10200;  // twips of drawing area
 constexpr double kCreationHeight = 8580;
+
+// Text1, in twips and points. It lies right of everything the game draws.
+constexpr double kText1Left = 21000;
+constexpr double kText1Top = 7440;
+constexpr double kText1Width = 855;
+constexpr double kText1Height = 450;
+constexpr double kText1FontSize = 11.25;
 
 QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
@@ -50,21 +57,21 @@ Form1::Form1(QWidget* parent)
       Timer1(new QTimer(this)),
       surface_(desktopSize(), logicalDpi(), pixelRatio()),
       game_(surface_, *this),
+      controls_(game_, *this),
       endProgram_([this] {
         hide();
         QCoreApplication::exit(0);
       }) {
-  setWindowTitle(QString::fromUtf8(ui::kTitle.data(), static_cast<qsizetype>(ui::kTitle.size())));
+  setWindowTitle(qs(input::kTitle));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
-  setFont(gfx::windowFont(10.5));
+  setFont(gfx::windowFont(gfx::kDesignFontSize));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
 
-  const QSize size(static_cast<int>(std::lround(toPixels(kCreationWidth))),
-                   static_cast<int>(std::lround(toPixels(kCreationHeight))));
+  const QSize size(pixels(kCreationWidth), pixels(kCreationHeight));
   resize(size);
   if (QScreen* s = screen0()) move(s->availableGeometry().center() - rect().center());
   surface_.ensureCovers(size);
@@ -74,16 +81,15 @@ Form1::Form1(QWidget* parent)
   boxColours.setColor(QPalette::Base, Qt::black);
   boxColours.setColor(QPalette::Text, Qt::white);
   Text1->setPalette(boxColours);
-  Text1->setFont(gfx::windowFont(11.25));
-  Text1->setGeometry(
-      static_cast<int>(std::lround(toPixels(21000))), static_cast<int>(std::lround(toPixels(7440))),
-      static_cast<int>(std::lround(toPixels(855))), static_cast<int>(std::lround(toPixels(450))));
+  Text1->setFont(gfx::windowFont(kText1FontSize));
+  Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
+                     pixels(kText1Height));
   Text1->installEventFilter(this);
   Text1->setFocus();
 
   surface_.setFlushHandler([this](const QRect& rect) { repaint(rect); });
   connect(Timer1, &QTimer::timeout, this, [this] {
-    game_.Timer1_Timer();
+    game_.cursor().Timer1_Timer();
     publish();
   });
 }
@@ -136,8 +142,9 @@ void Form1::paintEvent(QPaintEvent* event) {
 
 void Form1::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  ui::Form_MouseDown(game_, mouseButton(event->button()), shiftState(event->modifiers()),
-                     static_cast<float>(toTwips(p.x())), static_cast<float>(toTwips(p.y())));
+  input::Form_MouseDown(controls_, game_.state().geo, mouseButton(event->button()),
+                        shiftState(event->modifiers()), static_cast<float>(toTwips(p.x())),
+                        static_cast<float>(toTwips(p.y())));
   publish();
 }
 
@@ -160,12 +167,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
-  ui::After after = ui::Form_KeyDown(game_, keyCode(event), shiftState(event.modifiers()));
-  if (after == ui::After::Continue && typedIntoText1) {
-    if (const auto ascii = keyAscii(event)) after = ui::text1_KeyPress(game_, *ascii);
+  input::After after =
+      input::Form_KeyDown(controls_, keyCode(event), shiftState(event.modifiers()));
+  if (after == input::After::Continue && typedIntoText1) {
+    if (const auto ascii = keyAscii(event)) after = input::text1_KeyPress(controls_, *ascii);
   }
   publish();
-  if (after == ui::After::EndProgram) {
+  if (after == input::After::EndProgram) {
     endProgram_();
     return true;
   }

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 
 #include "game/game.h"
 #include "game/window_services.h"
 #include "gfx/raster_surface.h"
+#include "input/game_controls.h"
 
 namespace app {
 
@@ -54,9 +56,12 @@ class Form1 final : public QWidget, public game::WindowServices {
   bool handleKey(const QKeyEvent& event, bool typedIntoText1);
   // Puts on the screen what the last handler drew.
   void publish();
+  // Twips to whole logical pixels, for the window's and Text1's geometry.
+  int pixels(double twips) const { return static_cast<int>(std::lround(toPixels(twips))); }
 
   gfx::RasterSurface surface_;
   game::Game game_;
+  input::GameControls controls_;
   std::function<void()> endProgram_;
 };
 

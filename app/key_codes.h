@@ -6,8 +6,7 @@
 
 namespace app {
 
-// The key code of a key-down: 112..123 for F1..F12, 65..90 for letters, 48..57 for digits,
-// 13 Enter, 8 Backspace, 27 Escape, 32 space; 0 for keys the game has no code for.
+// The key code of a key-down: 112..123 for F1..F12, 0 for every key the handler does not test.
 int keyCode(const QKeyEvent& event);
 
 // The character code of a key that produces a character (Enter 13, Backspace 8, printable

@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "fakes/fake_window.h"
 #include "game/game.h"
+#include "game/startup.h"
 #include "gfx/raster_surface.h"
 
 namespace {
@@ -19,11 +20,11 @@ gfx::RasterSurface& screenSurface() {
 
 // A fresh surface each time, as at a real start: its image and its caches start empty.
 void StartUpDrawing(benchmark::State& state) {
-  fakes::FakeWindow window;
   for (auto _ : state) {
     gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
-    game::Game g(surface, window);
-    g.準備();
+    gfx::Drawing drawing(surface);
+    game::GameState s;
+    game::準備(s, drawing);
     benchmark::DoNotOptimize(surface.image().constBits());
   }
 }
@@ -32,7 +33,7 @@ BENCHMARK(StartUpDrawing)->Unit(benchmark::kMillisecond);
 void PutDownAndTakeOff(benchmark::State& state) {
   fakes::FakeWindow window;
   game::Game g(screenSurface(), window);
-  g.準備();
+  g.Form_Load();
   for (auto _ : state) {
     g.繰り返し(std::int16_t{3});
     g.繰り返し(std::int16_t{0});
@@ -44,8 +45,8 @@ BENCHMARK(PutDownAndTakeOff)->Unit(benchmark::kMicrosecond);
 void CursorTick(benchmark::State& state) {
   fakes::FakeWindow window;
   game::Game g(screenSurface(), window);
-  g.準備();
-  for (auto _ : state) g.Timer1_Timer();
+  g.Form_Load();
+  for (auto _ : state) g.cursor().Timer1_Timer();
 }
 BENCHMARK(CursorTick)->Unit(benchmark::kMicrosecond);
 
@@ -54,7 +55,7 @@ void WindowTick(benchmark::State& state) {
   app::Form1 form;
   form.Form_Load();
   QCoreApplication::processEvents();
-  for (auto _ : state) form.game().Timer1_Timer();
+  for (auto _ : state) form.game().cursor().Timer1_Timer();
 }
 BENCHMARK(WindowTick)->Unit(benchmark::kMicrosecond);
 

@@ -1,16 +1,31 @@
 // Parsing the pattern texts and drawing the catalogue.
 #include "game/catalogue.h"
 
-#include "gfx/checked.h"
+#include "game/checked.h"
 
 namespace game {
 
-using gfx::add;
+namespace {
+
 using gfx::Corner;
-using gfx::mul;
-using gfx::sub;
+
+// The marker bar over each pattern's anchor cell: its height, and how far short of the cell's
+// right edge it ends. Fixed numbers of the catalogue, not geometry values.
+constexpr std::int16_t kMarkerHeight = 20;
+constexpr std::int16_t kMarkerShortfall = 28;
+
+// Catalogue patterns stand 6 cells apart across and 4 cells apart down, in 4 rows of 4.
+constexpr std::int16_t kColumnStep = 6;
+constexpr std::int16_t kRowStep = 4;
+constexpr int kCatalogueRows = 4;
+constexpr int kCatalogueColumns = 4;
+
+}  // namespace
 
 std::int16_t fieldValue(std::string_view text, int position) {
+  if (position < 1 || static_cast<std::size_t>(position) + 1 > text.size()) {
+    broken("pattern field outside its text", position);
+  }
   const std::string_view field = text.substr(static_cast<std::size_t>(position - 1), 2);
   std::size_t i = 0;
   while (i < field.size() && field[i] == ' ') ++i;
@@ -20,7 +35,7 @@ std::int16_t fieldValue(std::string_view text, int position) {
   for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
     value = value * 10 + (field[i] - '0');
   }
-  return gfx::narrow16(negative ? -value : value);
+  return narrow16(negative ? -value : value);
 }
 
 namespace {
@@ -29,7 +44,7 @@ void parseAndDrawPattern(GameState& s, gfx::Drawing& d, std::int16_t n, std::int
                          std::int16_t y) {
   const gfx::Geometry& g = s.geo;
   s.pcol(n) = fieldValue(s.ptxt(n), 1);
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < kCellsPerBoard; ++k) {
     s.pdx(n, k) = fieldValue(s.ptxt(n), 4 * k + 3);
     s.pdy(n, k) = fieldValue(s.ptxt(n), 4 * k + 5);
     // The pen goes back to the anchor point before every cell: the cells are relative to it.
@@ -39,9 +54,8 @@ void parseAndDrawPattern(GameState& s, gfx::Drawing& d, std::int16_t n, std::int
   }
   d.plotPoint(Corner::Absolute, sub(x, g.mas), sub(y, g.mas));
   d.printLine(n);
-  // The marker bar: 20 twips high, on the anchor cell's top edge, 28 short of its right edge.
-  d.fillBox(Corner::Absolute, x, sub(sub(y, g.mas), 20), Corner::Absolute, sub(add(x, g.mas), 28),
-            sub(y, g.mas), 15);
+  d.fillBox(Corner::Absolute, x, sub(sub(y, g.mas), kMarkerHeight), Corner::Absolute,
+            sub(add(x, g.mas), kMarkerShortfall), sub(y, g.mas), gfx::kBrightWhite);
 }
 
 }  // namespace
@@ -50,14 +64,14 @@ void buildCatalogue(GameState& s, gfx::Drawing& d) {
   const gfx::Geometry& g = s.geo;
   std::int16_t n = 0;
   std::int16_t y = g.spy0;
-  for (int row = 0; row < 4; ++row) {
+  for (int row = 0; row < kCatalogueRows; ++row) {
     std::int16_t x = g.spx0;
-    for (int column = 0; column < 4; ++column) {
+    for (int column = 0; column < kCatalogueColumns; ++column) {
       n = add(n, 1);
       parseAndDrawPattern(s, d, n, x, y);
-      x = add(x, mul(g.mas, 6));
+      x = add(x, mul(g.mas, kColumnStep));
     }
-    y = add(y, mul(g.mas, 4));
+    y = add(y, mul(g.mas, kRowStep));
   }
 }
 

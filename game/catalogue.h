@@ -22,6 +22,8 @@ inline constexpr std::array<std::string_view, kPatterns> kPatternTexts{
 
 // The value of the two characters of `text` at `position` (counting from 1): leading blanks
 // skipped, an optional minus sign, digits up to the first other character. No digits read as 0.
+// The field must lie within the text: the texts are the game's own, so one that does not is a
+// programming error, and the program stops with a message.
 std::int16_t fieldValue(std::string_view text, int position);
 
 // Parses ptxt(1..16) into pcol, pdx and pdy and draws each pattern with its number and marker

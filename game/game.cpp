@@ -1,17 +1,87 @@
-// The window procedures that only pass on to the feedback drawing.
+// Start-up and move handling: the rules' decisions carried out on the screen, in their order.
 #include "game/game.h"
 
-#include "ui/cursor.h"
-#include "ui/message.h"
+#include "feedback/message.h"
+#include "game/checked.h"
+#include "game/startup.h"
 
 namespace game {
 
-void Game::Timer1_Timer() { ui::Timer1_Timer(drawing_, s_.geo, s_.blink); }
+namespace {
 
-void Game::カーソル消去() { ui::カーソル消去(drawing_, s_.geo); }
+using feedback::kMessageSize;
+using feedback::mymessage;
 
-void Game::mymessage(std::string_view message1, std::string_view message2, std::int16_t mysize) {
-  ui::mymessage(drawing_, message1, message2, mysize);
+constexpr int kTimerInterval = 500;  // milliseconds between two blinks of the cursor bar
+
+}  // namespace
+
+void Game::Form_Load() {
+  window_.show();
+  window_.maximise();
+  準備(s_, drawing_);
+  window_.setTimerInterval(kTimerInterval);
+  window_.setTimerEnabled(true);
+}
+
+void Game::繰り返し(const Number& num) {
+  window_.setTimerEnabled(true);
+  if (const auto n = patternNumber(num)) {
+    putDown(*n);
+  } else {
+    takeOff();
+  }
+}
+
+// The bar is erased before the cursor moves; the message comes before the cells are blanked.
+void Game::takeOff() {
+  if (s_.placed == 0) return;
+  cursor_.カーソル消去();
+  lift(s_);
+  const std::int16_t i = s_.placed;
+  mymessage(drawing_, numberLabel(s_.hn(i)) + "番を取り除きました", "", kMessageSize);
+  drawBoard(i, gfx::kBlack);
+}
+
+void Game::putDown(std::int16_t n) {
+  mymessage(drawing_, numberLabel(n) + "番号が押されました", "", kMessageSize);
+  switch (judge(s_, n)) {
+    case Verdict::FrameFull:
+      mymessage(drawing_, "板を取り除いて", "やり直して下さい", kMessageSize);
+      return;
+    case Verdict::NoStock:
+      window_.beep();
+      mymessage(drawing_, numberLabel(n) + "番号が押されましたが", " 同じ色板は２枚までです",
+                kMessageSize);
+      return;
+    case Verdict::Blocked:
+      window_.beep();
+      mymessage(drawing_, numberLabel(n) + "番号が押されましたが 置けません",
+                "別の番号を選んでください", kMessageSize);
+      return;
+    case Verdict::Accept:
+      break;
+  }
+  cursor_.カーソル消去();
+  const std::int16_t i = s_.placed;
+  place(s_, n);
+  drawBoard(i, add(s_.pcol(n), s_.shade));
+  if (s_.placed == kBoardsToFill) {
+    mymessage(drawing_, "完成おめでとう", "", feedback::kCongratulationSize);
+    window_.setTimerEnabled(false);
+  }
+}
+
+// Each cell is drawn from its anchor point, its bottom-left corner, 350 right and 350 up.
+void Game::drawBoard(std::int16_t i, int colour) {
+  const gfx::Geometry& g = s_.geo;
+  const std::int16_t n = s_.hn(i);
+  for (int k = 0; k < kCellsPerBoard; ++k) {
+    const std::int16_t x = add(mul(add(s_.pdx(n, k), s_.hx(i)), g.mas), g.sx0);
+    const std::int16_t y = add(mul(add(s_.pdy(n, k), s_.hy(i)), g.mas), g.sy0);
+    drawing_.fillBox(gfx::Corner::Absolute, x, y, gfx::Corner::Relative, sub(g.mas, g.spa),
+                     sub(g.spa, g.mas), colour);
+  }
 }
 
 }  // namespace game

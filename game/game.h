@@ -1,10 +1,10 @@
-// The game as its window sees it: the state, the drawing, and the procedures that change them.
+// The game as its window drives it: the start-up and the handling of each selected number.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
-#include "game/moves.h"
+#include "feedback/cursor.h"
+#include "game/rules.h"
 #include "game/state.h"
 #include "game/window_services.h"
 #include "gfx/drawing.h"
@@ -15,34 +15,30 @@ namespace game {
 // window's thread; none is re-entered.
 class Game {
  public:
-  Game(gfx::Surface& surface, WindowServices& window) : drawing_(surface), window_(window) {}
+  Game(gfx::Surface& surface, WindowServices& window)
+      : drawing_(surface), cursor_(drawing_, s_.geo), window_(window) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
   // Start-up: show and maximise the window, prepare the game, start the 500 ms timer.
   void Form_Load();
-  // Fills the pattern texts and geometry, draws the catalogue and the empty frame, sets the
-  // stock, the grid and the cursor, and writes the first prompt.
-  void 準備();
   // Handles one selected number: 1..16 puts that pattern down at the cursor (or refuses it);
-  // anything else takes the last board off.
+  // anything else takes the last board off. Always switches the timer on first.
   void 繰り返し(const Number& num);
-  void Timer1_Timer();
-  void カーソル消去();
-  void mymessage(std::string_view message1, std::string_view message2, std::int16_t mysize);
 
   const GameState& state() const { return s_; }
-  WindowServices& window() { return window_; }
-  gfx::Drawing& drawing() { return drawing_; }
+  // The cursor bar; the window's timer ticks it.
+  feedback::Cursor& cursor() { return cursor_; }
 
  private:
   void takeOff();
   void putDown(std::int16_t n);
-  void drawCell(std::int16_t n, int k, int colour);
-  void advanceCursor();
+  // Draws the four cells of the board in history slot i in palette entry `colour`.
+  void drawBoard(std::int16_t i, int colour);
 
   GameState s_;
   gfx::Drawing drawing_;
+  feedback::Cursor cursor_;
   WindowServices& window_;
 };
 

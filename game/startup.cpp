@@ -1,66 +1,72 @@
-// Start-up and the preparation of the one game.
+// The preparation of the one game: catalogue, stock, grid, cursor, frame and the first prompt.
+#include "game/startup.h"
+
+#include "feedback/message.h"
 #include "game/catalogue.h"
-#include "game/game.h"
-#include "gfx/checked.h"
+#include "game/checked.h"
 
 namespace game {
 
-using gfx::add;
-using gfx::Corner;
-using gfx::mul;
-using gfx::sub;
+namespace {
 
-void Game::Form_Load() {
-  window_.show();
-  window_.maximise();
-  準備();
-  window_.setTimerInterval(500);
-  window_.setTimerEnabled(true);
+using gfx::Corner;
+
+void setGeometry(gfx::Geometry& g) {
+  g.mas = kCellSide;
+  g.spx0 = kCatalogueLeft;
+  g.spy0 = kCatalogueTop;
+  g.spa = kCellGap;
+  g.spa0 = kFrameMargin;
 }
 
-void Game::準備() {
-  for (int n = 1; n <= kPatterns; ++n) s_.ptxt(n) = kPatternTexts[static_cast<std::size_t>(n - 1)];
-
-  gfx::Geometry& g = s_.geo;
-  g.mas = 350;
-  g.spx0 = 2000;
-  g.spy0 = 3000;
-  g.spa = 0;
-  g.spa0 = 28;
-
-  buildCatalogue(s_, drawing_);
-
-  for (int c = 1; c <= 3; ++c) s_.rest(c) = 2;
-  for (int col = 1; col <= 8; ++col) {
-    for (int row = 1; row <= 3; ++row) s_.board(col, row) = kFree;
+void setGrid(GameState& s) {
+  for (int col = 1; col <= kFrameColumns; ++col) {
+    for (int row = 1; row <= kFrameRows; ++row) s.board(col, row) = kFree;
   }
   // The border keeps every cell test inside the grid: an offset of 2 meets it first.
-  for (int col = 0; col <= 9; ++col) {
-    s_.board(col, 0) = kBorder;
-    s_.board(col, 4) = kBorder;
+  for (int col = 0; col <= kFrameColumns + 1; ++col) {
+    s.board(col, 0) = kBorder;
+    s.board(col, kFrameRows + 1) = kBorder;
   }
-  for (int col : {0, 9}) {
-    for (int row = 1; row <= 3; ++row) s_.board(col, row) = kBorder;
+  for (int col : {0, kFrameColumns + 1}) {
+    for (int row = 1; row <= kFrameRows; ++row) s.board(col, row) = kBorder;
   }
+}
 
+// A white box, then the black field over it, leaves a white border 2 * spa0 wide.
+void drawFrame(const gfx::Geometry& g, gfx::Drawing& d) {
+  const double spa = g.spa;
+  const double spa0 = g.spa0;
+  const std::int16_t margin = mul(2, add(g.spa0, g.spa));
+  const double left = add(g.sx0, g.mas) - 2 * (1.5 * spa + spa0);
+  const double top = sub(g.sy0, margin);
+  const double right = add(add(g.sx0, mul(kFrameColumns + 1, g.mas)), margin);
+  const double bottom = add(g.sy0, mul(kFrameRows, g.mas)) + 2 * (1.5 * spa + spa0);
+  d.fillBox(Corner::Absolute, static_cast<float>(left), static_cast<float>(top), Corner::Absolute,
+            static_cast<float>(right), static_cast<float>(bottom), gfx::kBrightWhite);
+  d.fillBox(Corner::Absolute, sub(add(g.sx0, g.mas), g.spa), g.sy0, Corner::Absolute,
+            add(g.sx0, mul(kFrameColumns + 1, g.mas)),
+            add(add(g.sy0, mul(kFrameRows, g.mas)), g.spa), gfx::kBlack);
+}
+
+}  // namespace
+
+void 準備(GameState& s, gfx::Drawing& d) {
+  for (int n = 1; n <= kPatterns; ++n) s.ptxt(n) = kPatternTexts[static_cast<std::size_t>(n - 1)];
+  setGeometry(s.geo);
+  buildCatalogue(s, d);
+  for (int c = 1; c <= kColours; ++c) s.rest(c) = kStockPerColour;
+  setGrid(s);
+
+  gfx::Geometry& g = s.geo;
+  // The frame stands 4 cells right of the catalogue's left edge and 7 cells above its first row.
   g.sx0 = add(mul(g.mas, 4), g.spx0);
   g.sy0 = sub(g.spy0, mul(g.mas, 7));
   g.xp = 1;
   g.yp = 1;
 
-  // A white box, then the black field over it, leaves a white border 2 * spa0 wide.
-  const double spa = g.spa;
-  const double spa0 = g.spa0;
-  const double left = add(g.sx0, g.mas) - 2 * (1.5 * spa + spa0);
-  const double top = sub(g.sy0, mul(2, add(g.spa0, g.spa)));
-  const double right = add(add(g.sx0, mul(9, g.mas)), mul(2, add(g.spa0, g.spa)));
-  const double bottom = add(g.sy0, mul(3, g.mas)) + 2 * (1.5 * spa + spa0);
-  drawing_.fillBox(Corner::Absolute, static_cast<float>(left), static_cast<float>(top),
-                   Corner::Absolute, static_cast<float>(right), static_cast<float>(bottom), 15);
-  drawing_.fillBox(Corner::Absolute, sub(add(g.sx0, g.mas), g.spa), g.sy0, Corner::Absolute,
-                   add(g.sx0, mul(9, g.mas)), add(add(g.sy0, mul(3, g.mas)), g.spa), 0);
-
-  mymessage("置き方の番号は", "", 12);
+  drawFrame(g, d);
+  feedback::mymessage(d, "置き方の番号は", "", feedback::kMessageSize);
 }
 
 }  // namespace game

@@ -1,16 +1,21 @@
 // The five drawing operations and the pen rules, shared by every surface.
 #include "gfx/drawing.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
-
-#include "gfx/checked.h"
 
 namespace gfx {
 
 namespace {
 
+// Colours come from the game's own constants and board colours, never from input: an index
+// outside the palette is a programming error, and stopping beats drawing a wrong colour.
 Rgb colourAt(int index) {
-  if (index < 0 || index > 15) broken("palette index out of range", index);
+  if (index < 0 || index >= static_cast<int>(palette.size())) {
+    std::fprintf(stderr, "radamio: internal error: palette index out of range (%d)\n", index);
+    std::abort();
+  }
   return palette[static_cast<std::size_t>(index)];
 }
 

@@ -21,7 +21,11 @@ inline constexpr std::array<Rgb, 16> palette{{
 }};
 // clang-format on
 
-inline constexpr Rgb kForeColour = palette[15];
+// The two entries the game draws by name; the rest are board colours.
+inline constexpr int kBlack = 0;         // the back colour: drawing in it erases
+inline constexpr int kBrightWhite = 15;  // the fore colour: text, points, borders, the cursor
+
+inline constexpr Rgb kForeColour = palette[kBrightWhite];
 
 // The palette entry of a colour, or -1 for a colour that is not in the palette.
 int paletteIndexOf(Rgb colour);

@@ -55,7 +55,7 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
     : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
-      font_(&fontAt(10.5)) {}
+      font_(&fontAt(kDesignFontSize)) {}
 
 const RasterSurface::SizedFont& RasterSurface::fontAt(double points) {
   auto found = fonts_.find(points);

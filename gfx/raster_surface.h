@@ -67,7 +67,7 @@ class RasterSurface final : public Surface {
   std::function<void(const QRect&)> onFlush_;
 };
 
-// The window's face, "ＭＳ Ｐゴシック", 10.5 points, normal weight.
+// The window's face, "ＭＳ Ｐゴシック", at `points`, normal weight.
 QFont windowFont(double points);
 
 }  // namespace gfx

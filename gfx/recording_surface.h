@@ -19,7 +19,7 @@ struct DrawOp {
 };
 
 // Its line height is fixed: 24 twips a point (a line is 1.2 times the font size), so positions
-// that depend on it are exact numbers in tests. It starts at the window's 10.5 points.
+// that depend on it are exact numbers in tests. It starts at the window's design size.
 class RecordingSurface final : public Surface {
  public:
   static constexpr double kTwipsPerPointOfLine = 24;
@@ -40,7 +40,7 @@ class RecordingSurface final : public Surface {
 
  private:
   std::vector<DrawOp> ops_;
-  double points_ = 10.5;
+  double points_ = kDesignFontSize;
 };
 
 std::string describe(const DrawOp& op);

@@ -7,6 +7,10 @@
 
 namespace gfx {
 
+// The size of the window's face when it is created; every surface starts at it, and it stays
+// until the first message sets another.
+inline constexpr double kDesignFontSize = 10.5;
+
 // All coordinates are twips (1/1440 inch) from the top-left corner of the window's drawing area,
 // x to the right and y downward. Drawing that falls outside the surface is clipped silently.
 class Surface {

@@ -25,6 +25,14 @@ TEST(FieldValue, ReadsTwoCharacterFields) {
   }
 }
 
+// A field must lie within its text: reading past the end is a programming error and stops.
+TEST(FieldValueDeathTest, FieldOutsideTheTextStops) {
+  EXPECT_EQ(game::fieldValue("-2", 1), -2);  // the last whole field is still inside
+  EXPECT_DEATH((void)game::fieldValue("-2", 2), "pattern field outside its text");
+  EXPECT_DEATH((void)game::fieldValue(" 1 0", 5), "pattern field outside its text");
+  EXPECT_DEATH((void)game::fieldValue(" 1 0", 0), "pattern field outside its text");
+}
+
 // The cell order of every pattern keeps the anchor first in column order, and puts a guard cell
 // before any offset of 2, so the cell test meets the border before it can leave the grid.
 TEST(Catalogue, EveryPatternKeepsItsAnchorFirstAndItsGuardsBeforeTheEdges) {
@@ -57,11 +65,7 @@ TEST(Catalogue, EveryPatternKeepsItsAnchorFirstAndItsGuardsBeforeTheEdges) {
   }
 }
 
-struct CatalogueAfterStartUp : support::GameFixture {
-  void SetUp() override {
-    game.準備();  // not cleared: the catalogue is what this fixture looks at
-  }
-};
+using CatalogueAfterStartUp = support::PreparedFixture;
 
 // pcol is 1 for patterns 1..8, 2 for 9..12 and 3 for 13..16; unused slots stay 0.
 TEST_F(CatalogueAfterStartUp, ColoursFollowTheShapes) {

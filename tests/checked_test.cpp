@@ -1,8 +1,8 @@
 // The state's arrays and 16-bit sums refuse to go out of range, loudly.
 #include <gtest/gtest.h>
 
+#include "game/checked.h"
 #include "game/state.h"
-#include "gfx/checked.h"
 
 namespace {
 
@@ -18,11 +18,11 @@ TEST(CheckedDeathTest, IndexOutsideTheBoundsStops) {
 
 // A 16-bit sum, difference or product that would leave -32768..32767 stops the program.
 TEST(CheckedDeathTest, SixteenBitOverflowStops) {
-  EXPECT_EQ(gfx::add(32766, 1), 32767);
-  EXPECT_EQ(gfx::sub(-32767, 1), -32768);
-  EXPECT_DEATH((void)gfx::add(32767, 1), "16-bit overflow");
-  EXPECT_DEATH((void)gfx::sub(-32768, 1), "16-bit overflow");
-  EXPECT_DEATH((void)gfx::mul(350, 100), "16-bit overflow");
+  EXPECT_EQ(game::add(32766, 1), 32767);
+  EXPECT_EQ(game::sub(-32767, 1), -32768);
+  EXPECT_DEATH((void)game::add(32767, 1), "16-bit overflow");
+  EXPECT_DEATH((void)game::sub(-32768, 1), "16-bit overflow");
+  EXPECT_DEATH((void)game::mul(350, 100), "16-bit overflow");
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST_F(Cursor, TicksAlternateWhiteAndBlackAndRefresh) {
   const float x = 3750 + 28.0f / 3.0f, y = 550 + 28.0f / 3.0f;
   for (int colour : {15, 0, 15, 0}) {
     surface.clear();
-    game.Timer1_Timer();
+    game.cursor().Timer1_Timer();
     ASSERT_EQ(surface.ops().size(), 2u);
     const gfx::DrawOp& bar = surface.ops()[0];
     EXPECT_EQ(bar.colour, colour);
@@ -22,22 +22,22 @@ TEST_F(Cursor, TicksAlternateWhiteAndBlackAndRefresh) {
     EXPECT_FLOAT_EQ(bar.x2, x + 322);
     EXPECT_FLOAT_EQ(bar.y2, y + 28);
     EXPECT_EQ(surface.ops()[1].kind, gfx::DrawOp::Kind::Flush);
-    EXPECT_EQ(state().blink, colour);
+    EXPECT_EQ(game.cursor().blink(), colour);
   }
 }
 
 // Erasing draws the same bar in black without a refresh and leaves the blink sequence alone:
 // the tick after an erase draws the colour that follows the last tick's.
 TEST_F(Cursor, EraseDrawsBlackWithoutRefreshAndKeepsTheSequence) {
-  game.Timer1_Timer();  // white
+  game.cursor().Timer1_Timer();  // white
   surface.clear();
-  game.カーソル消去();
+  game.cursor().カーソル消去();
   ASSERT_EQ(surface.ops().size(), 1u);
   EXPECT_EQ(surface.ops()[0].colour, 0);
   EXPECT_FLOAT_EQ(surface.ops()[0].x1, 3750 + 28.0f / 3.0f);
-  EXPECT_EQ(state().blink, 15);
-  game.Timer1_Timer();
-  EXPECT_EQ(state().blink, 0);
+  EXPECT_EQ(game.cursor().blink(), 15);
+  game.cursor().Timer1_Timer();
+  EXPECT_EQ(game.cursor().blink(), 0);
 }
 
 // The bar follows the cursor: each put-down erases it at the cell the cursor stood on, set in by

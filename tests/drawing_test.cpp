@@ -77,11 +77,4 @@ TEST_F(DrawingTest, EmptyTextMovesDownByTheCurrentLineHeight) {
   EXPECT_EQ(d.pen(), (Point{0, 500 + 20 * 24}));
 }
 
-// refresh asks the surface to put its content on the screen.
-TEST_F(DrawingTest, RefreshFlushesTheSurface) {
-  d.refresh();
-  ASSERT_EQ(surface.ops().size(), 1u);
-  EXPECT_EQ(surface.ops()[0].kind, DrawOp::Kind::Flush);
-}
-
 }  // namespace

@@ -5,7 +5,11 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <functional>
+#include <ostream>
 #include "app/form1.h"
+
+#include "support/case_name.h"
 #include "support/frame_pixels.h"
 #include "support/full_game.h"
 #include "support/window_fixture.h"
@@ -28,18 +32,30 @@ struct Play : support::WindowFixture {
   }
 };
 
-// A whole game by mouse: six left presses on the catalogue fill the frame in the right shades,
-// the timer stops at completion, and right presses take every board off again.
-TEST_F(Play, WholeGameByMouseAndBackByRightPresses) {
+// How the player puts pattern n down and takes the last board off.
+struct Way {
+  const char* rule;
+  std::function<void(Play&, int)> put;
+  std::function<void(Play&)> takeOff;
+};
+
+void PrintTo(const Way& w, std::ostream* os) { *os << w.rule; }
+
+struct WholeGame : Play, ::testing::WithParamInterface<Way> {};
+
+// Six patterns fill the frame in the right shades, the timer stops at completion, and six
+// take-offs clear it again with the timer running; Text1 is empty after every move.
+TEST_P(WholeGame, FillsTheFrameAndClearsItAgain) {
   for (int n : kSolution) {
-    QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(n));
+    GetParam().put(*this, n);
     EXPECT_EQ(form.Text1->text(), QString());
     ASSERT_EQ(frameMismatch(), "") << "after pattern " << n;
   }
   EXPECT_EQ(form.game().state().placed, 6);
   EXPECT_FALSE(form.Timer1->isActive());
   for (int left = 5; left >= 0; --left) {
-    QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(300, 300));
+    GetParam().takeOff(*this);
+    EXPECT_EQ(form.Text1->text(), QString());
     EXPECT_EQ(form.game().state().placed, left);
     ASSERT_EQ(frameMismatch(), "") << "with " << left << " boards left";
     EXPECT_TRUE(form.Timer1->isActive());
@@ -47,23 +63,40 @@ TEST_F(Play, WholeGameByMouseAndBackByRightPresses) {
   EXPECT_EQ(ended, 0);
 }
 
-// A whole game by keyboard: numbers and Enter typed into Text1, then Enter on an empty box
-// takes the boards off again; the box is empty after every Enter.
-TEST_F(Play, WholeGameByKeyboardAndBackByEnter) {
-  for (int n : kSolution) {
-    QTest::keyClicks(form.Text1, QString::number(n));
-    QTest::keyClick(form.Text1, Qt::Key_Return);
-    EXPECT_EQ(form.Text1->text(), QString());
-    ASSERT_EQ(frameMismatch(), "") << "after pattern " << n;
-  }
-  EXPECT_EQ(form.game().state().placed, 6);
-  EXPECT_FALSE(form.Timer1->isActive());
-  for (int left = 5; left >= 0; --left) {
-    QTest::keyClick(form.Text1, Qt::Key_Return);
-    EXPECT_EQ(form.game().state().placed, left);
-    ASSERT_EQ(frameMismatch(), "") << "with " << left << " boards left";
-  }
-  EXPECT_EQ(ended, 0);
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WholeGame,
+    ::testing::Values(Way{"by left presses on the catalogue and right presses",
+                          [](Play& p, int n) {
+                            QTest::mouseClick(&p.form, Qt::LeftButton, {}, p.patternPoint(n));
+                          },
+                          [](Play& p) {
+                            QTest::mouseClick(&p.form, Qt::RightButton, {}, QPoint(300, 300));
+                          }},
+                      Way{"by typed numbers and Enter and Enter on an empty box",
+                          [](Play& p, int n) {
+                            QTest::keyClicks(p.form.Text1, QString::number(n));
+                            QTest::keyClick(p.form.Text1, Qt::Key_Return);
+                          },
+                          [](Play& p) { QTest::keyClick(p.form.Text1, Qt::Key_Return); }}),
+    support::NameByRule());
+
+// A take-off erases the cursor bar where it stood: after a white tick on the first free cell
+// and a take-off, no white pixel is left anywhere inside the frame.
+TEST_F(Play, TakeOffLeavesNoBarBehind) {
+  QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(4));  // the cursor moves to (1, 3)
+  form.game().cursor().Timer1_Timer();
+  ASSERT_EQ(form.game().cursor().blink(), 15);
+  const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(1273)));
+  ASSERT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));
+  QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(300, 300));
+  const QImage image = form.grab().toImage();
+  const QRect field(QPoint(qRound(form.toPixels(3750)) + 1, qRound(form.toPixels(550)) + 1),
+                    QPoint(qRound(form.toPixels(6550)) - 1, qRound(form.toPixels(1600)) - 1));
+  int white = 0;
+  for (int y = field.top(); y <= field.bottom(); ++y)
+    for (int x = field.left(); x <= field.right(); ++x)
+      white += image.pixel(x, y) == qRgb(255, 255, 255);
+  EXPECT_EQ(white, 0);
 }
 
 // The cursor bar blinks on the first free cell at each tick: white, then black.
@@ -71,11 +104,11 @@ TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
   const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(573)));
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));  // nothing before the first tick
   form.Timer1->setInterval(5);                                 // not to wait half a second a blink
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 15; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() == 15; }));
   form.Timer1->stop();
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));
   form.Timer1->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().state().blink == 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() == 0; }));
   form.Timer1->stop();
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));
 }
@@ -95,7 +128,7 @@ TEST_F(Play, TickRepaintsOnlyTheBarAtOnce) {
   QCoreApplication::processEvents();  // let start-up's own repaint happen first
   PaintSpy spy;
   form.installEventFilter(&spy);
-  form.game().Timer1_Timer();
+  form.game().cursor().Timer1_Timer();
   form.removeEventFilter(&spy);
   ASSERT_EQ(spy.rects.size(), 1u);
   const QRect bar = spy.rects[0];

@@ -46,13 +46,15 @@ TEST_F(Window, TextBoxHasItsPlaceLookAndFocus) {
   EXPECT_TRUE(t->hasFocus());
 }
 
-// The window's face resolves to an installed Japanese font that can show the game's texts.
-TEST_F(Window, FaceResolvesToAJapaneseFont) {
-  const QFontInfo info(form.font());
-  EXPECT_NE(info.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+// The window's face resolves to an installed font that has a glyph for every character of the
+// game's messages and help, whatever name that font goes by.
+TEST_F(Window, FaceShowsEveryJapaneseText) {
+  const QString texts = QString::fromUtf8(
+      "置き方の番号は押されましたが 置けません別の番号を選んでください同じ色板は２枚までです"
+      "板を取り除いてやり直して下さい完成おめでとう番を取り除きました"
+      "6枚の色板を使って枠のなかを埋めて下さい左クリックで板をを置きます右クリック0123456789");
   const QFontMetrics metrics(form.font());
-  EXPECT_TRUE(metrics.inFont(QChar(u'置')));
-  EXPECT_TRUE(metrics.inFont(QChar(u'ゴ')));
+  for (const QChar c : texts) EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
 }
 
 // Key preview: F4 typed into Text1 reaches the window's handler and ends the program; so does
@@ -113,14 +115,6 @@ TEST_F(Window, ContentSurvivesHidingAndResizing) {
   form.resize(800, 600);
   EXPECT_EQ(pixel(border.x(), border.y()), qRgb(255, 255, 255));
   EXPECT_EQ(pixel(cell.x(), cell.y()), qRgb(0, 0, 128));
-}
-
-// Closing the window through the window system runs no handler of the game: the program's
-// event loop simply ends when its last window closes.
-TEST_F(Window, ClosingTheWindowAsksNothing) {
-  EXPECT_TRUE(form.close());
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(ended, 0);
 }
 
 }  // namespace

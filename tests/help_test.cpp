@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fake_window.h"
-#include "ui/help.h"
+#include "input/help.h"
 
 namespace {
 
 // Three lines joined by one carriage return each, nothing before or after: 63 characters.
 TEST(Help, TextIsThreeLinesJoinedByCarriageReturns) {
-  const std::string text = ui::helpText();
+  const std::string text = input::helpText();
   EXPECT_EQ(text,
             "6枚の色板を使って枠のなかを埋めて下さい\r同じ色板は2枚まで使えます\r"
             "左クリックで板をを置きます 右クリックで板を取り除きます");
@@ -21,10 +21,10 @@ TEST(Help, TextIsThreeLinesJoinedByCarriageReturns) {
 // 説明 shows one box titled with the game's name.
 TEST(Help, ShowsOneBoxTitledWithTheGamesName) {
   fakes::FakeWindow window;
-  ui::説明(window);
+  input::説明(window);
   ASSERT_EQ(window.boxes.size(), 1u);
   EXPECT_EQ(window.boxes[0].title, "ラダミオ");
-  EXPECT_EQ(window.boxes[0].text, ui::helpText());
+  EXPECT_EQ(window.boxes[0].text, input::helpText());
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // The message area: two lines at a chosen size, over a cleared box, leaving the size at 11.
 #include <gtest/gtest.h>
 
+#include "feedback/message.h"
 #include "gfx/recording_surface.h"
-#include "ui/message.h"
 
 namespace {
 
 struct MessageArea : ::testing::Test {
   std::vector<std::string> write(std::string_view m1, std::string_view m2, std::int16_t size) {
     surface.clear();
-    ui::mymessage(d, m1, m2, size);
+    feedback::mymessage(d, m1, m2, size);
     std::vector<std::string> out;
     for (const auto& op : surface.ops()) out.push_back(gfx::describe(op));
     return out;

@@ -1,10 +1,23 @@
 // Mouse presses: the help corner, the selection bands, the right button.
 #include <gtest/gtest.h>
 
-#include "support/game_fixture.h"
-#include "ui/mouse.h"
+#include <ostream>
+
+#include "fakes/fake_controls.h"
+#include "input/codes.h"
+#include "input/mouse.h"
+#include "support/case_name.h"
 
 namespace {
+
+// The geometry values the bands use, as the start-up sets them.
+gfx::Geometry bandGeometry() {
+  gfx::Geometry g;
+  g.mas = 350;
+  g.spx0 = 2000;
+  g.spy0 = 3000;
+  return g;
+}
 
 struct Press {
   const char* rule;
@@ -14,35 +27,43 @@ struct Press {
   bool help;
 };
 
-constexpr int kLeft = 1, kRight = 2, kMiddle = 4;
+void PrintTo(const Press& p, std::ostream* os) { *os << p.rule; }
 
-class Presses : public support::GameFixture, public ::testing::WithParamInterface<Press> {};
+using input::kLeftButton;
+using input::kMiddleButton;
+using input::kRightButton;
+constexpr int kLeft = kLeftButton, kRight = kRightButton, kMiddle = kMiddleButton;
+
+// A number goes over as a 16-bit integer where it fits, else as a double.
+game::Number asHanded(long long n) {
+  if (n >= INT16_MIN && n <= INT16_MAX) return static_cast<std::int16_t>(n);
+  return static_cast<double>(n);
+}
+
+class Presses : public ::testing::TestWithParam<Press> {
+ protected:
+  fakes::FakeControls controls;
+  gfx::Geometry geometry = bandGeometry();
+};
 
 // Each press hands the game the number its bands give, or nothing; Text1 ends empty whenever a
 // number was handed, and it showed that number while the game handled it.
 TEST_P(Presses, SelectByTheBands) {
   const Press& p = GetParam();
-  window.text = "12";  // whatever the player had typed
-  std::vector<std::string> textWhileHandled;
-  window.stamp = [&] {
-    textWhileHandled.push_back(window.text);
-    return std::string();
-  };
-  ui::Form_MouseDown(game, p.button, 0, p.x, p.y);
-  EXPECT_EQ(window.boxes.size(), p.help ? 1u : 0u);
-  std::vector<std::string> handedAs;
-  for (std::size_t i = 0; i < window.calls.size(); ++i)
-    if (window.calls[i] == "timer on @") handedAs.push_back(textWhileHandled[i]);
+  controls.text = "12";  // whatever the player had typed
+  input::Form_MouseDown(controls, geometry, p.button, 0, p.x, p.y);
+  EXPECT_EQ(controls.text1WhileHelpOpen.size(), p.help ? 1u : 0u);
   if (p.handed) {
-    ASSERT_EQ(handedAs.size(), 1u);
-    EXPECT_EQ(handedAs[0], p.button == kRight ? "" : std::to_string(*p.handed));
-    EXPECT_EQ(window.text, "");
+    ASSERT_EQ(controls.handed.size(), 1u);
+    EXPECT_EQ(controls.handed[0], asHanded(*p.handed));
+    EXPECT_EQ(controls.text1WhenHanded[0], p.button == kRight ? "" : std::to_string(*p.handed));
+    EXPECT_EQ(controls.text, "");
   } else {
-    EXPECT_TRUE(handedAs.empty());
-    EXPECT_EQ(window.text, "12");
+    EXPECT_TRUE(controls.handed.empty());
+    EXPECT_EQ(controls.text, "12");
   }
   if (p.button == kLeft) {
-    EXPECT_EQ(ui::selectedNumber(state().geo, p.x, p.y), p.handed);
+    EXPECT_EQ(input::selectedNumber(geometry, p.x, p.y), p.handed);
   }
 }
 
@@ -83,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
               2000 + 2100 * 25 + 10, 3100, 17, false},
         Press{"billions of twips away give a number far above 16", kLeft, 3e9f, 3e9f, 12857122,
               false},
-        Press{"an absurd distance does not overflow", kLeft, 1e30f, 1e30f, 4285714276LL, false}));
+        Press{"an absurd distance does not overflow", kLeft, 1e30f, 1e30f, 4285714276LL, false}),
+    support::NameByRule());
 
 // The band table, row band 0..6 by column band 0..8, at whole twips inside each band.
 TEST(Bands, MatchTheTable) {
@@ -93,14 +115,11 @@ TEST(Bands, MatchTheTable) {
       {13, 14, 15, 16, 16, 13, 14, 15, 16}, {13, 14, 15, 16, 16, 17, 18, 19, 20},
       {17, 18, 19, 20, 20, 21, 22, 23, 24},
   };
-  gfx::Geometry g;
-  g.mas = 350;
-  g.spx0 = 2000;
-  g.spy0 = 3000;
+  const gfx::Geometry g = bandGeometry();
   for (int q = 0; q < 7; ++q) {
     for (int p = 0; p < 9; ++p) {
       const float y = 3000 + 1050.0f * q + 10, x = 2000 + 2100.0f * p + 10;
-      EXPECT_EQ(ui::selectedNumber(g, x, y), table[q][p])
+      EXPECT_EQ(input::selectedNumber(g, x, y), table[q][p])
           << "row band " << q << ", column band " << p;
     }
   }

@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include <ostream>
+
+#include "support/case_name.h"
 #include "support/game_fixture.h"
+#include "support/golden.h"
 #include "support/invariants.h"
 
 namespace {
@@ -25,6 +30,8 @@ struct MoveCase {
   int xp, yp;
   bool timerOn;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.rule; }
 
 class Moves : public support::GameFixture, public ::testing::WithParamInterface<MoveCase> {};
 
@@ -105,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Moves, ::testing::Values(
     MoveCase{"not a number asks for a take-off",
              first(1), std::nan(""), {" 4番を取り除きました"}, 0, 0, 1, 1, true},
     MoveCase{"the largest 16-bit integer asks for a take-off",
-             first(1), std::int16_t{32767}, {" 4番を取り除きました"}, 0, 0, 1, 1, true}));
+             first(1), std::int16_t{32767}, {" 4番を取り除きました"}, 0, 0, 1, 1, true}),
+    support::NameByRule());
 // clang-format on
 
 using Shades = support::GameFixture;
@@ -175,6 +183,35 @@ TEST_F(History, TakeOffLeavesTheSlotUntilOverwritten) {
   EXPECT_EQ(state().hy(0), 1);
   game.繰り返し(std::int16_t{7});
   EXPECT_EQ(state().hn(0), 7);
+}
+
+using ShortGame = support::GameFixture;
+
+// A short game, every operation it draws: the bar blinks on the first cell, pattern 4 goes down,
+// 5 is refused for a taken cell, the bar blinks white, 4 comes off (bar erased first, message
+// before the cells are blanked), five boards go down, 3 is refused for want of stock, 16
+// completes the frame, and 12 is refused on the full frame.
+TEST_F(ShortGame, DrawingMatchesTheGoldenFile) {
+  std::string drawn;
+  const auto step = [&](const std::string& what, const std::function<void()>& act) {
+    surface.clear();
+    act();
+    drawn += "# " + what + "\n" + surface.dump();
+  };
+  const auto tick = [&] { step("tick", [&] { game.cursor().Timer1_Timer(); }); };
+  const auto select = [&](int n) {
+    step("select " + std::to_string(n), [&] { game.繰り返し(static_cast<std::int16_t>(n)); });
+  };
+  tick();
+  select(4);
+  select(5);
+  tick();
+  tick();
+  select(0);
+  for (int n : {4, 10, 14, 10, 6, 3, 16, 12}) select(n);
+  const std::string golden = support::readGolden("short_game.txt");
+  ASSERT_NE(golden, "") << "missing golden file";
+  EXPECT_EQ(support::firstDifference(drawn, golden), "");
 }
 
 // Number labels: a blank before 1..9, none before 10..16.

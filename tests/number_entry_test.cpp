@@ -4,7 +4,7 @@
 #include <clocale>
 #include <cmath>
 
-#include "ui/number_entry.h"
+#include "input/number_entry.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
       {"inf", false, 0},   {"nan", false, 0},
   };
   for (const Case& c : cases) {
-    const auto value = ui::numericValue(c.text);
+    const auto value = input::numericValue(c.text);
     EXPECT_EQ(value.has_value(), c.numeric) << '"' << c.text << '"';
     if (value && c.numeric) {
       EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.text << '"';
@@ -36,9 +36,9 @@ TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
 
 // Values beyond a double become an infinity of their sign, or zero when too small to tell.
 TEST(NumericEntry, OutOfRangeValuesSaturate) {
-  EXPECT_EQ(*ui::numericValue("1e999"), HUGE_VAL);
-  EXPECT_EQ(*ui::numericValue("-1e999"), -HUGE_VAL);
-  EXPECT_EQ(*ui::numericValue("1e-999"), 0.0);
+  EXPECT_EQ(*input::numericValue("1e999"), HUGE_VAL);
+  EXPECT_EQ(*input::numericValue("-1e999"), -HUGE_VAL);
+  EXPECT_EQ(*input::numericValue("1e-999"), 0.0);
 }
 
 // The decimal point is "." whatever the locale of the machine says.
@@ -46,8 +46,8 @@ TEST(NumericEntry, DecimalPointIgnoresTheLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
   const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
-  EXPECT_DOUBLE_EQ(*ui::numericValue("2.5"), 2.5);
-  EXPECT_FALSE(ui::numericValue("2,5").has_value());
+  EXPECT_DOUBLE_EQ(*input::numericValue("2.5"), 2.5);
+  EXPECT_FALSE(input::numericValue("2,5").has_value());
   std::setlocale(LC_NUMERIC, saved.c_str());
   if (!switched) GTEST_SKIP() << "no German locale on this machine; checked in the C locale only";
 }

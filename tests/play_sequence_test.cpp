@@ -20,9 +20,9 @@ TEST(RandomPlay, InvariantsHoldAfterEveryStep) {
   for (int step = 0; step < 20000; ++step) {
     const game::Number n = support::randomNumber(random);
     g.繰り返し(n);
-    if (step % 3 == 0) g.Timer1_Timer();
+    if (step % 3 == 0) g.cursor().Timer1_Timer();
     completions += g.state().placed == 6 && !window.timerOn;
-    const std::string broken = support::checkInvariants(g.state());
+    const std::string broken = support::checkInvariants(g);
     ASSERT_EQ(broken, "") << "at step " << step;
     surface.clear();
   }

@@ -21,8 +21,8 @@ TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
   std::mt19937 random(7);
   for (int step = 0; step < 3000; ++step) {
     g.繰り返し(support::randomNumber(random));
-    if (step % 2 == 0) g.Timer1_Timer();
-    ASSERT_EQ(support::checkInvariants(g.state()), "") << "at step " << step;
+    if (step % 2 == 0) g.cursor().Timer1_Timer();
+    ASSERT_EQ(support::checkInvariants(g), "") << "at step " << step;
     ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "")
         << "at step " << step;
   }

@@ -1,10 +1,8 @@
 // Start-up: the order of the load handler, the prepared state and the start-up picture.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "support/game_fixture.h"
+#include "support/golden.h"
 #include "support/invariants.h"
 
 namespace {
@@ -49,16 +47,16 @@ TEST_F(StartUp, PreparesTheStartingState) {
   EXPECT_EQ(s.geo.xp, 1);
   EXPECT_EQ(s.geo.yp, 1);
   EXPECT_EQ(s.placed, 0);
-  EXPECT_EQ(s.blink, 0);
+  EXPECT_EQ(game.cursor().blink(), 0);
   EXPECT_EQ(support::checkInvariants(s), "");
 }
 
+using Prepared = support::PreparedFixture;
+
 // The catalogue comes first, then the white frame border, the black field over it, and last the
 // first prompt at 12 points over an empty second line, leaving the size at 11.
-TEST_F(StartUp, DrawsTheFrameAfterTheCatalogueAndThePromptLast) {
-  game.準備();
-  std::vector<std::string> all;
-  for (const auto& op : surface.ops()) all.push_back(gfx::describe(op));
+TEST_F(Prepared, DrawsTheFrameAfterTheCatalogueAndThePromptLast) {
+  const std::vector<std::string> all = described();
   const auto border = std::find(all.begin(), all.end(), "fill 3694 494 6606 1656 c15");
   ASSERT_NE(border, all.end());
   EXPECT_EQ(*(border - 1), "fill 8300 6830 8622 6850 c15");  // pattern 16's marker bar
@@ -72,13 +70,10 @@ TEST_F(StartUp, DrawsTheFrameAfterTheCatalogueAndThePromptLast) {
 }
 
 // The whole start-up picture, operation by operation, against its golden file.
-TEST_F(StartUp, PictureMatchesTheGoldenFile) {
-  game.準備();
-  std::ifstream in(GOLDEN_DIR "/startup.txt");
-  ASSERT_TRUE(in) << "missing golden file";
-  std::stringstream golden;
-  golden << in.rdbuf();
-  EXPECT_EQ(surface.dump(), golden.str());
+TEST_F(Prepared, PictureMatchesTheGoldenFile) {
+  const std::string golden = support::readGolden("startup.txt");
+  ASSERT_NE(golden, "") << "missing golden file";
+  EXPECT_EQ(support::firstDifference(surface.dump(), golden), "");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ inline int expectedCellColour(const game::GameState& s, int col, int row) {
     ++seen[c];
     for (int k = 0; k < 4; ++k)
       if (s.hx(i) + s.pdx(n, k) == col && s.hy(i) + s.pdy(n, k) == row)
-        return seen[c] == 1 ? c : c + 10;
+        return seen[c] == 1 ? c : c + game::kLightShade;
   }
   return 0;
 }

@@ -1,4 +1,5 @@
-// A game on a recording surface with a fake window, ready to play after start-up.
+// A game on a recording surface with a fake window, ready to play after start-up; and a state
+// prepared on its own, for what the preparation draws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,10 +9,18 @@
 
 #include "fakes/fake_window.h"
 #include "game/game.h"
+#include "game/startup.h"
 #include "gfx/recording_surface.h"
 #include "support/full_game.h"
 
 namespace support {
+
+// Every operation recorded so far, one line each as the golden files have them.
+inline std::vector<std::string> described(const gfx::RecordingSurface& surface) {
+  std::vector<std::string> out;
+  for (const auto& op : surface.ops()) out.push_back(gfx::describe(op));
+  return out;
+}
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -27,11 +36,7 @@ class GameFixture : public ::testing::Test {
     for (int n : numbers) game.繰り返し(static_cast<std::int16_t>(n));
   }
 
-  std::vector<std::string> described() const {
-    std::vector<std::string> out;
-    for (const auto& op : surface.ops()) out.push_back(gfx::describe(op));
-    return out;
-  }
+  std::vector<std::string> described() const { return support::described(surface); }
 
   // The texts drawn since the last clear, in order.
   std::vector<std::string> texts() const {
@@ -46,6 +51,21 @@ class GameFixture : public ::testing::Test {
   gfx::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
+};
+
+// 準備 run on a fresh state; everything it drew is kept.
+class PreparedFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { game::準備(s_, drawing_); }
+
+  std::vector<std::string> described() const { return support::described(surface); }
+  const game::GameState& state() const { return s_; }
+
+  gfx::RecordingSurface surface;
+
+ private:
+  gfx::Drawing drawing_{surface};
+  game::GameState s_;
 };
 
 }  // namespace support

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/catalogue.h"
+#include "game/game.h"
 #include "game/state.h"
 
 namespace support {
@@ -26,6 +27,21 @@ inline std::pair<int, int> firstFreeCell(const game::GameState& s) {
     for (int row = 1; row <= 3; ++row)
       if (s.board(col, row) == 0) return {col, row};
   return {0, 0};
+}
+
+// The catalogue tables as the texts give them: they must never change after start-up.
+inline std::string checkCatalogue(const game::GameState& s) {
+  for (int n = 1; n <= 16; ++n) {
+    const std::string_view text = game::kPatternTexts[static_cast<std::size_t>(n - 1)];
+    if (s.ptxt(n) != text) return say("ptxt(", n, ") changed");
+    if (s.pcol(n) != game::fieldValue(text, 1)) return say("pcol(", n, ") changed");
+    for (int k = 0; k < 4; ++k) {
+      if (s.pdx(n, k) != game::fieldValue(text, 4 * k + 3) ||
+          s.pdy(n, k) != game::fieldValue(text, 4 * k + 5))
+        return say("pdx or pdy of pattern ", n, " cell ", k, " changed");
+    }
+  }
+  return {};
 }
 
 inline std::string checkInvariants(const game::GameState& s) {
@@ -66,13 +82,18 @@ inline std::string checkInvariants(const game::GameState& s) {
   } else if (s.geo.xp != s.hx(5) || s.geo.yp != s.hy(5)) {
     return "cursor is not on the sixth board's anchor";
   }
-  for (int n = 1; n <= 16; ++n) {
-    if (s.ptxt(n) != game::kPatternTexts[static_cast<std::size_t>(n - 1)]) return "ptxt changed";
-  }
+  if (const std::string changed = checkCatalogue(s); !changed.empty()) return changed;
   if (s.geo.mas != 350 || s.geo.spa != 0 || s.geo.spa0 != 28 || s.geo.spx0 != 2000 ||
       s.geo.spy0 != 3000 || s.geo.sx0 != 3400 || s.geo.sy0 != 550)
     return "a geometry value changed";
-  if (s.blink != 0 && s.blink != 15) return say("blink is ", s.blink);
+  return {};
+}
+
+// The state's invariants, and the cursor's blink, 0 or 15.
+inline std::string checkInvariants(game::Game& g) {
+  if (std::string broken = checkInvariants(g.state()); !broken.empty()) return broken;
+  const int blink = g.cursor().blink();
+  if (blink != 0 && blink != 15) return say("blink is ", blink);
   return {};
 }
 

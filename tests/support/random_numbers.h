@@ -5,7 +5,7 @@
 #include <limits>
 #include <random>
 
-#include "game/moves.h"
+#include "game/rules.h"
 
 namespace support {
 

@@ -10,7 +10,7 @@
 namespace support {
 
 class WindowFixture : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     form.setEndProgram([this] { ++ended; });
     form.Form_Load();

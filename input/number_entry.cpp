@@ -1,12 +1,12 @@
 // The numeric test and conversion of a typed entry.
-#include "ui/number_entry.h"
+#include "input/number_entry.h"
 
 #include <locale.h>
 #include <clocale>
 #include <cstdlib>
 #include <string>
 
-namespace ui {
+namespace input {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<double> numericValue(std::string_view text) {
   return strtod_l(t.c_str(), nullptr, c);
 }
 
-}  // namespace ui
+}  // namespace input

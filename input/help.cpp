@@ -1,7 +1,7 @@
 // The help text and showing it.
-#include "ui/help.h"
+#include "input/help.h"
 
-namespace ui {
+namespace input {
 
 std::string helpText() {
   std::string text = "6枚の色板を使って枠のなかを埋めて下さい";
@@ -14,4 +14,4 @@ std::string helpText() {
 
 void 説明(game::WindowServices& window) { window.messageBox(kTitle, helpText()); }
 
-}  // namespace ui
+}  // namespace input

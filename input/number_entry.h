@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ui {
+namespace input {
 
 // The value of an entry that holds one decimal number and nothing else but blanks around it:
 // an optional sign, digits with at most one "." and at least one digit, then optionally an
@@ -12,4 +12,4 @@ namespace ui {
 // for a double reads as an infinity with its sign.
 std::optional<double> numericValue(std::string_view text);
 
-}  // namespace ui
+}  // namespace input

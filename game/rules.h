@@ -1,4 +1,4 @@
-// The rules of a move, apart from their effects.
+// The rules of a move as pure functions of the game state: no drawing, no window.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,17 @@ enum class Verdict { Accept, FrameFull, NoStock, Blocked };
 // a board of its colour is in stock, its four cells are free (in the catalogue's cell order,
 // stopping at the first taken or border cell).
 Verdict judge(const GameState& s, std::int16_t n);
+
+// Puts pattern n down at the cursor, which judge must have accepted: takes a board of its colour
+// from the stock, sets shade, records the board in the next history slot, writes n into its four
+// cells and, unless the frame is now full, moves the cursor to the next free cell in column
+// order. On a full frame the cursor stays on the sixth board's anchor.
+void place(GameState& s, std::int16_t n);
+
+// Takes the last board put down off the frame; at least one must be on it. The cursor goes to
+// that board's anchor, its colour back into stock and its cells to free. Its history slot, now
+// numbered `placed`, keeps its values until the next board overwrites them.
+void lift(GameState& s);
 
 // n in decimal behind two blanks, cut to its last two characters: " 7", "12".
 std::string numberLabel(std::int16_t n);

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/window_services.h"
 
-namespace ui {
+namespace input {
 
+// The game's name: the window's title and the title of its message boxes.
 inline constexpr std::string_view kTitle = "ラダミオ";
 
 // The three lines of help joined by a single carriage return each: 63 characters.
@@ -16,4 +18,4 @@ std::string helpText();
 // It reads and changes no game state.
 void 説明(game::WindowServices& window);
 
-}  // namespace ui
+}  // namespace input

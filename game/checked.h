@@ -1,4 +1,4 @@
-// Checked 16-bit arithmetic and bounds-checked fixed arrays for the game's state.
+// The game state's number types: checked 16-bit arithmetic and bounds-checked fixed arrays.
 #pragma once
 
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace gfx {
+namespace game {
 
 // An impossible state: the game's invariants keep every index and every 16-bit sum in range,
 // so reaching this is a programming error. It stops loudly rather than corrupting memory.
@@ -55,4 +55,4 @@ class Grid {
   std::array<T, (Hi1 + 1) * (Hi2 + 1)> v_{};
 };
 
-}  // namespace gfx
+}  // namespace game

@@ -1,0 +1,22 @@
+// Writing the message area.
+#include "feedback/message.h"
+
+namespace feedback {
+
+using gfx::Corner;
+
+void mymessage(gfx::Drawing& d, std::string_view message1, std::string_view message2,
+               std::int16_t mysize) {
+  d.setFontSize(mysize);
+  d.plotPoint(Corner::Absolute, kMessageLeft, kMessageTop);
+  d.fillBox(Corner::Relative, 0, 0, Corner::Absolute, kMessageRight, kMessageBottom, gfx::kBlack);
+  d.plotPoint(Corner::Absolute, kMessageLeft, kMessageTop);
+  d.printLine(message1);
+  // printLine left the pen at x = 0 on the next line; the second line starts at the area's left
+  // edge there.
+  d.plotPoint(Corner::Relative, kMessageLeft, 0);
+  d.printLine(message2);
+  d.setFontSize(kSizeBetweenMessages);
+}
+
+}  // namespace feedback

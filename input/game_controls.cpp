@@ -1,0 +1,10 @@
+// Binding the input's controls to the game and its window.
+#include "input/game_controls.h"
+
+#include "input/help.h"
+
+namespace input {
+
+void GameControls::説明() { input::説明(window_); }
+
+}  // namespace input

@@ -1,0 +1,25 @@
+// Mouse presses on the window's drawing area.
+#pragma once
+
+#include <optional>
+
+#include "gfx/geometry.h"
+#include "input/controls.h"
+
+namespace input {
+
+// A left press with x below this and y below that, in twips, opens the help.
+inline constexpr float kHelpCornerRight = 3000;
+inline constexpr float kHelpCornerBottom = 500;
+
+// The number that a left press at (X, Y) twips selects through the bands of the catalogue, or
+// nothing above the selection area. It is not clipped to 1..16: numbers outside ask for a
+// take-off. Computed wide enough that no position overflows.
+std::optional<long long> selectedNumber(const gfx::Geometry& g, float X, float Y);
+
+// Left press in the help corner: the help. Left press below the line spy0 - mas: the number of
+// its band goes to the game, shown in Text1 meanwhile. Right press: Text1 is emptied and the last
+// board is taken off. All three tests, always, in this order.
+void Form_MouseDown(Controls& c, const gfx::Geometry& g, int Button, int Shift, float X, float Y);
+
+}  // namespace input
