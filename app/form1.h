@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The game's one window, with its text box Text1 and its timer Timer1.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Translating Qt's keys and buttons into the codes the game's handlers take.
 #pragma once
 

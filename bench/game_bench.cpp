@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Timings of the start-up drawing, a put-down with its take-off, and one cursor tick, on the
 // raster surface at 96 dpi. Run by hand: build/bench/radamio_bench.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Drawing and erasing the cursor bar.
 #include "feedback/cursor.h"
 

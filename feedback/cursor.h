@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The blinking cursor bar along the top edge of frame cell (xp, yp).
 #pragma once
 

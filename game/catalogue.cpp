@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Parsing the pattern texts and drawing the catalogue.
 #include "game/catalogue.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The catalogue of 16 placement patterns: their texts, parsing and drawing.
 #pragma once
 

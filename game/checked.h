@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The game state's number types: checked 16-bit arithmetic and bounds-checked fixed arrays.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Start-up and move handling: the rules' decisions carried out on the screen, in their order.
 #include "game/game.h"
 

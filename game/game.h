@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The game as its window drives it: the start-up and the handling of each selected number.
 #pragma once
 

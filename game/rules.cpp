@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The rules of a move: which pattern a number selects, whether it fits, and what it changes.
 #include "game/rules.h"
 

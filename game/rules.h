@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The rules of a move as pure functions of the game state: no drawing, no window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The preparation of the one game: catalogue, stock, grid, cursor, frame and the first prompt.
 #include "game/startup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // What the game and its input handling need from the window, apart from drawing.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The five drawing operations and the pen rules, shared by every surface.
 #include "gfx/drawing.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The geometry values of the screen layout and the cursor position, in twips.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The 16-colour palette by which every colour of the game is drawn.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Drawing into the window's backing image.
 #include "gfx/raster_surface.h"
 

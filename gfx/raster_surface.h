@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The surface that draws into a persistent image in device pixels, for the window to show.
 #pragma once
 

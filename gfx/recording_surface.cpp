@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The recording surface and its readable dump.
 #include "gfx/recording_surface.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // A surface that records every call instead of drawing, for tests and golden files.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The codes the input handlers take: key codes of key-downs, character codes of typed keys,
 // mouse buttons and the modifier state.
 #pragma once

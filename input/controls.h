@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // What the input handlers do to the rest of the program, apart from ending it.
 #pragma once
 

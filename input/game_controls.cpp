@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Binding the input's controls to the game and its window.
 #include "input/game_controls.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Keys: the window's key preview and the characters typed into the text box.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Turning mouse presses into selected numbers and commands.
 #include "input/mouse.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The numeric test and conversion of a typed entry.
 #include "input/number_entry.h"
 

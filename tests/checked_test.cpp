@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The state's arrays and 16-bit sums refuse to go out of range, loudly.
 #include <gtest/gtest.h>
 

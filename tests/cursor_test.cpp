@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The cursor bar: its blink sequence, its fractional geometry, and erasing it.
 #include <gtest/gtest.h>
 

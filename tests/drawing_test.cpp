@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The pen rules of the five drawing operations, on the recording surface.
 #include <gtest/gtest.h>
 

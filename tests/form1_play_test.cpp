@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Whole games through the real window with simulated mouse and keys, the frame's pixels checked
 // against the boards after every move.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Keystrokes into the window and its text box, and what each sequence hands to the game.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The message area: two lines at a chosen size, over a cleared box, leaving the size at 11.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Mouse presses: the help corner, the selection bands, the right button.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Handling a selected number: put-downs, the three refusals, take-offs and completion.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Which typed entries count as numbers, and the values they hand on.
 #include <gtest/gtest.h>
 

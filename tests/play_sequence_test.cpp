@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Long random games keep every invariant of the game state after every step.
 #include <gtest/gtest.h>
 

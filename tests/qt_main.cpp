@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Runs the Qt tests inside one application, on the offscreen platform unless told otherwise.
 #include <gtest/gtest.h>
 

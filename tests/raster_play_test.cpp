@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // A long random game on the real raster surface: the state's invariants hold and the frame on
 // the image always shows the boards the state holds, in their shades.
 #include <gtest/gtest.h>

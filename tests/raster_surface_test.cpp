@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The raster surface: twips to pixels, inclusive boxes, text, the pen, clipping and HiDPI.
 #include <gtest/gtest.h>
 

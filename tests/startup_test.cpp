@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Start-up: the order of the load handler, the prepared state and the start-up picture.
 #include <gtest/gtest.h>
 

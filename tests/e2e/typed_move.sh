@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
 # The real program with real X input: typing 3 and Enter puts pattern 3 on the frame, whose first
 # cell then shows dark blue in a screenshot of the window; typing q ends the program with status 0.
 # An optional second argument runs the game at that many device pixels a logical pixel.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
 # The real program under a real X server: its window appears titled ラダミオ, and closing it
 # through the window system ends the program with status 0.
 set -u

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Asks a window to close the way a window manager's close button does: WM_DELETE_WINDOW.
 #include <X11/Xlib.h>
 

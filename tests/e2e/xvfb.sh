@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end tests: a private Xvfb on a free display, stopped on exit.
 # Sourcing it sets DISPLAY, and `game_window PID` prints the game's window id once it is mapped.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // An input-controls fake that records what the input handlers asked for, in order.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Readable names for the rows of parameterised tests, taken from the rule each row pins.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // What the frame should look like on a raster surface, cell by cell, from the game's state.
 #pragma once
 

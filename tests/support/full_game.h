@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // One sequence of six patterns that fills the frame from a fresh start.
 #pragma once
 

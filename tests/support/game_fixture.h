@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // A game on a recording surface with a fake window, ready to play after start-up; and a state
 // prepared on its own, for what the preparation draws.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Reading a golden file of drawing operations, kept beside the tests and checked by hand.
 #pragma once
 

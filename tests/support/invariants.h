@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The game state's invariants, checked from the outside; empty when they all hold.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // Random selected numbers for long games: mostly patterns, some take-offs, some strangers.
 #pragma once
 

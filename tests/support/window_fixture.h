@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The real window, loaded and exposed, with the end of the program counted instead of carried out.
 #pragma once
 
