@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The window: its properties, controls and event wiring.
 #include "app/form1.h"
 
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/desktop_identity.h"
 #include "app/key_codes.h"
 #include "input/help.h"
 #include "input/keyboard.h"
@@ -63,6 +66,7 @@ Form1::Form1(QWidget* parent)
         QCoreApplication::exit(0);
       }) {
   setWindowTitle(qs(input::kTitle));
+  setWindowIcon(gameIcon());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);

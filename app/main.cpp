@@ -1,10 +1,25 @@
-// The program: one window, loaded, then the event loop until the window closes or the player quits.
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The program: the options, one window, loaded, then the event loop until the window closes or
+// the player quits.
 #include <QApplication>
+#include <cstdio>
 
+#include "app/command_line.h"
+#include "app/desktop_identity.h"
 #include "app/form1.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = app::readCommandLine(argc, argv)) return *status;
+  if (!app::hasDesktopSession(argc, argv)) {
+    std::fputs(
+        "radamio: ラダミオ needs a desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is "
+        "set.\n",
+        stderr);
+    return 1;
+  }
   QApplication application(argc, argv);
+  app::setDesktopIdentity();
   app::Form1 form;
   form.Form_Load();
   return QApplication::exec();

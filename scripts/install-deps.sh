@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, every Debian package that building, running and testing the game needs.
 set -euo pipefail
 
@@ -8,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool imagemagick x11-utils
+  librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
 )
 
 missing=()

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
 // The real window on the offscreen platform: its properties, controls, key preview and help box.
 #include <gtest/gtest.h>
 
@@ -17,7 +19,8 @@ struct Window : support::WindowFixture {
   QRgb pixel(int x, int y) { return form.grab().toImage().pixel(x, y); }
 };
 
-// The window is "ラダミオ", black with white text, maximised and running its 500 ms timer.
+// The window is "ラダミオ", black with white text, maximised and running its 500 ms timer; it
+// carries the game's icon at the sizes of title bars and task bars.
 TEST_F(Window, HasItsTitleColoursAndTimer) {
   EXPECT_EQ(form.windowTitle(), QString::fromUtf8("ラダミオ"));
   EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::black));
@@ -27,6 +30,8 @@ TEST_F(Window, HasItsTitleColoursAndTimer) {
   EXPECT_TRUE(form.Timer1->isActive());
   EXPECT_EQ(form.font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
   EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.5);
+  EXPECT_EQ(form.windowIcon().availableSizes(),
+            (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 // Text1 is one borderless black line with white text at (21000, 7440) twips, 855 x 450, in the

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The command line: the options the game takes, and whether there is a desktop to play on.
+#pragma once
+
+#include <optional>
+
+namespace app {
+
+// Reads the options before any application object exists, so that it works with no display.
+// --help and --version print to standard output and give 0; an unknown option or an argument
+// gives 2, after one line naming it and a hint at --help on standard error. Nothing when the
+// game is to start.
+std::optional<int> readCommandLine(int argc, char* argv[]);
+
+// Whether Qt has a platform to open the window on: a display named in the environment, a
+// platform chosen by QT_QPA_PLATFORM, or -platform on the command line.
+bool hasDesktopSession(int argc, char* argv[]);
+
+}  // namespace app

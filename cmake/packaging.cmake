@@ -1,0 +1,30 @@
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
+# The Debian package, built by CPack from the install rules: make package.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME radamio)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The ラダミオ developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle: fill a frame with six colour boards")
+set(CPACK_PACKAGE_DESCRIPTION
+    "ラダミオ (Radamio) is a small puzzle game with a Japanese interface.
+The player fills a frame of 3 x 8 squares with six four-square colour
+boards, chosen by number from a catalogue of 16 placement patterns drawn
+on the screen, by mouse or by typing the numbers. At most two boards of
+each colour may be on the frame.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
+# No one person answers for the package: the maintainer is the developers as a group.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The ラダミオ developers")
+# dpkg-shlibdeps finds the libraries; the font is what the window needs to show its texts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+
+include(CPack)

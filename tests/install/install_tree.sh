@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
+# `cmake --install` into a temporary DESTDIR puts every file in its place; the desktop entry,
+# the metainfo and the man page pass the desktop's own validators; the installed game runs.
+# Usage: install_tree.sh BUILD_DIR
+set -u
+build=$1
+id=io.github.radamio.Radamio
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+DESTDIR="$root" cmake --install "$build" --prefix /usr >"$root.log" 2>&1 ||
+  { cat "$root.log" >&2; rm -f "$root.log"; exit 1; }
+rm -f "$root.log"
+
+share=$root/usr/share
+expected=(
+  usr/games/radamio
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/man/man6/radamio.6.gz
+  usr/share/doc/radamio/copyright
+  usr/share/doc/radamio/changelog.gz
+)
+for size in 16 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for file in "${expected[@]}"; do
+  [ -s "$root/$file" ] || fail "$file is missing or empty"
+done
+[ -x "$root/usr/games/radamio" ] || fail "the game is not executable"
+for size in 16 32 48 64 128 256; do
+  got=$(file -b "$share/icons/hicolor/${size}x${size}/apps/$id.png")
+  [[ "$got" == *"PNG image data, $size x $size"* ]] || fail "the $size px icon is: $got"
+done
+
+out=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1)
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+out=$(appstreamcli validate --no-net --no-color "$share/metainfo/$id.metainfo.xml" 2>&1) ||
+  fail "appstreamcli validate: $out"
+echo "$out" | grep -qE '^(E|W):' && fail "appstreamcli validate: $out"
+out=$(zcat "$share/man/man6/radamio.6.gz" | groff -man -ww -z 2>&1)
+[ -z "$out" ] || fail "groff: $out"
+grep -q "^Copyright: 2026 The ラダミオ developers" "$share/doc/radamio/copyright" ||
+  fail "the copyright file does not name the developers"
+grep -q "^License: MIT" "$share/doc/radamio/copyright" || fail "the copyright file has no licence"
+
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/radamio" --version)
+[ "$version" = "radamio 1.0.0" ] || fail "the installed game says: $version"
+
+if [ "$failures" -gt 0 ]; then exit 1; fi
+echo "installed ${#expected[@]} files; validators clean; $version"
