@@ -25,8 +25,9 @@ void StartUpDrawing(benchmark::State& state) {
   for (auto _ : state) {
     gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
     gfx::Drawing drawing(surface);
+    feedback::MessageArea messages(drawing);
     game::GameState s;
-    game::準備(s, drawing);
+    game::準備(s, drawing, messages);
     benchmark::DoNotOptimize(surface.image().constBits());
   }
 }

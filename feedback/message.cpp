@@ -7,8 +7,9 @@ namespace feedback {
 
 using gfx::Corner;
 
-void mymessage(gfx::Drawing& d, std::string_view message1, std::string_view message2,
-               std::int16_t mysize) {
+void MessageArea::mymessage(std::string_view message1, std::string_view message2,
+                            std::int16_t mysize) {
+  gfx::Drawing& d = d_;
   d.setFontSize(mysize);
   d.plotPoint(Corner::Absolute, kMessageLeft, kMessageTop);
   d.fillBox(Corner::Relative, 0, 0, Corner::Absolute, kMessageRight, kMessageBottom, gfx::kBlack);
@@ -19,6 +20,9 @@ void mymessage(gfx::Drawing& d, std::string_view message1, std::string_view mess
   d.plotPoint(Corner::Relative, kMessageLeft, 0);
   d.printLine(message2);
   d.setFontSize(kSizeBetweenMessages);
+  line1_ = message1;
+  line2_ = message2;
+  ++written_;
 }
 
 }  // namespace feedback

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "gfx/drawing.h"
@@ -21,9 +22,26 @@ inline constexpr std::int16_t kMessageSize = 12;
 inline constexpr std::int16_t kCongratulationSize = 20;
 inline constexpr double kSizeBetweenMessages = 11;
 
-// Clears the area and writes message1 at its top-left and message2 one line lower, both at
-// `mysize` points. Leaves the font at kSizeBetweenMessages and the pen after message2.
-void mymessage(gfx::Drawing& d, std::string_view message1, std::string_view message2,
-               std::int16_t mysize);
+// The area on the surface, and the two lines it shows now, for whoever reads them out.
+class MessageArea {
+ public:
+  explicit MessageArea(gfx::Drawing& d) : d_(d) {}
+
+  // Clears the area and writes message1 at its top-left and message2 one line lower, both at
+  // `mysize` points. Leaves the font at kSizeBetweenMessages and the pen after message2.
+  void mymessage(std::string_view message1, std::string_view message2, std::int16_t mysize);
+
+  // The lines written last; both empty before the first message.
+  const std::string& line1() const { return line1_; }
+  const std::string& line2() const { return line2_; }
+  // How many messages have been written: it changes with every message, even a repeated one.
+  unsigned long written() const { return written_; }
+
+ private:
+  gfx::Drawing& d_;
+  std::string line1_;
+  std::string line2_;
+  unsigned long written_ = 0;
+};
 
 }  // namespace feedback

@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 using feedback::kMessageSize;
-using feedback::mymessage;
 
 constexpr int kTimerInterval = 500;  // milliseconds between two blinks of the cursor bar
 
@@ -21,7 +20,7 @@ constexpr int kTimerInterval = 500;  // milliseconds between two blinks of the c
 void Game::Form_Load() {
   window_.show();
   window_.maximise();
-  準備(s_, drawing_);
+  準備(s_, drawing_, messages_);
   window_.setTimerInterval(kTimerInterval);
   window_.setTimerEnabled(true);
 }
@@ -41,25 +40,25 @@ void Game::takeOff() {
   cursor_.カーソル消去();
   lift(s_);
   const std::int16_t i = s_.placed;
-  mymessage(drawing_, numberLabel(s_.hn(i)) + "番を取り除きました", "", kMessageSize);
+  messages_.mymessage(numberLabel(s_.hn(i)) + "番を取り除きました", "", kMessageSize);
   drawBoard(i, gfx::kBlack);
 }
 
 void Game::putDown(std::int16_t n) {
-  mymessage(drawing_, numberLabel(n) + "番号が押されました", "", kMessageSize);
+  messages_.mymessage(numberLabel(n) + "番号が押されました", "", kMessageSize);
   switch (judge(s_, n)) {
     case Verdict::FrameFull:
-      mymessage(drawing_, "板を取り除いて", "やり直して下さい", kMessageSize);
+      messages_.mymessage("板を取り除いて", "やり直して下さい", kMessageSize);
       return;
     case Verdict::NoStock:
       window_.beep();
-      mymessage(drawing_, numberLabel(n) + "番号が押されましたが", " 同じ色板は２枚までです",
-                kMessageSize);
+      messages_.mymessage(numberLabel(n) + "番号が押されましたが", " 同じ色板は２枚までです",
+                          kMessageSize);
       return;
     case Verdict::Blocked:
       window_.beep();
-      mymessage(drawing_, numberLabel(n) + "番号が押されましたが 置けません",
-                "別の番号を選んでください", kMessageSize);
+      messages_.mymessage(numberLabel(n) + "番号が押されましたが 置けません",
+                          "別の番号を選んでください", kMessageSize);
       return;
     case Verdict::Accept:
       break;
@@ -69,7 +68,7 @@ void Game::putDown(std::int16_t n) {
   place(s_, n);
   drawBoard(i, add(s_.pcol(n), s_.shade));
   if (s_.placed == kBoardsToFill) {
-    mymessage(drawing_, "完成おめでとう", "", feedback::kCongratulationSize);
+    messages_.mymessage("完成おめでとう", "", feedback::kCongratulationSize);
     window_.setTimerEnabled(false);
   }
 }

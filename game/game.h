@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "feedback/cursor.h"
+#include "feedback/message.h"
 #include "game/rules.h"
 #include "game/state.h"
 #include "game/window_services.h"
@@ -18,7 +19,7 @@ namespace game {
 class Game {
  public:
   Game(gfx::Surface& surface, WindowServices& window)
-      : drawing_(surface), cursor_(drawing_, s_.geo), window_(window) {}
+      : drawing_(surface), cursor_(drawing_, s_.geo), messages_(drawing_), window_(window) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -31,6 +32,8 @@ class Game {
   const GameState& state() const { return s_; }
   // The cursor bar; the window's timer ticks it.
   feedback::Cursor& cursor() { return cursor_; }
+  // The message area, for the window to read out.
+  const feedback::MessageArea& messages() const { return messages_; }
 
  private:
   void takeOff();
@@ -41,6 +44,7 @@ class Game {
   GameState s_;
   gfx::Drawing drawing_;
   feedback::Cursor cursor_;
+  feedback::MessageArea messages_;
   WindowServices& window_;
 };
 

@@ -3,7 +3,6 @@
 // The preparation of the one game: catalogue, stock, grid, cursor, frame and the first prompt.
 #include "game/startup.h"
 
-#include "feedback/message.h"
 #include "game/catalogue.h"
 #include "game/checked.h"
 
@@ -53,7 +52,7 @@ void drawFrame(const gfx::Geometry& g, gfx::Drawing& d) {
 
 }  // namespace
 
-void 準備(GameState& s, gfx::Drawing& d) {
+void 準備(GameState& s, gfx::Drawing& d, feedback::MessageArea& messages) {
   for (int n = 1; n <= kPatterns; ++n) s.ptxt(n) = kPatternTexts[static_cast<std::size_t>(n - 1)];
   setGeometry(s.geo);
   buildCatalogue(s, d);
@@ -68,7 +67,7 @@ void 準備(GameState& s, gfx::Drawing& d) {
   g.yp = 1;
 
   drawFrame(g, d);
-  feedback::mymessage(d, "置き方の番号は", "", feedback::kMessageSize);
+  messages.mymessage("置き方の番号は", "", feedback::kMessageSize);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // Preparing the one game a window plays.
 #pragma once
 
+#include "feedback/message.h"
 #include "game/state.h"
 #include "gfx/drawing.h"
 
@@ -17,7 +18,7 @@ inline constexpr std::int16_t kFrameMargin = 28;      // spa0
 
 // Fills the pattern texts and geometry, parses and draws the catalogue, sets the stock, the grid
 // and the cursor, draws the empty frame and writes the first prompt. Runs once, on a state fresh
-// from its creation.
-void 準備(GameState& s, gfx::Drawing& d);
+// from its creation. The prompt goes to `messages`, which draws on `d` too.
+void 準備(GameState& s, gfx::Drawing& d, feedback::MessageArea& messages);
 
 }  // namespace game

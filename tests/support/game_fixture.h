@@ -58,7 +58,7 @@ class GameFixture : public ::testing::Test {
 // 準備 run on a fresh state; everything it drew is kept.
 class PreparedFixture : public ::testing::Test {
  protected:
-  void SetUp() override { game::準備(s_, drawing_); }
+  void SetUp() override { game::準備(s_, drawing_, messages_); }
 
   std::vector<std::string> described() const { return support::described(surface); }
   const game::GameState& state() const { return s_; }
@@ -67,6 +67,7 @@ class PreparedFixture : public ::testing::Test {
 
  private:
   gfx::Drawing drawing_{surface};
+  feedback::MessageArea messages_{drawing_};
   game::GameState s_;
 };
 
