@@ -4,6 +4,9 @@
 #include "input/number_entry.h"
 
 #include <locale.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -49,8 +52,22 @@ bool isNumber(std::string_view t) {
 
 }  // namespace
 
+std::string compatibilityForm(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
+  if (U_FAILURE(status)) return std::string(text);
+  const icu::UnicodeString normalised =
+      nfkc->normalize(icu::UnicodeString::fromUTF8(
+                          icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size()))),
+                      status);
+  if (U_FAILURE(status)) return std::string(text);
+  std::string out;
+  normalised.toUTF8String(out);
+  return out;
+}
+
 std::optional<double> numericValue(std::string_view text) {
-  const std::string t(trimBlanks(text));
+  const std::string t(trimBlanks(compatibilityForm(text)));
   if (!isNumber(t)) return std::nullopt;
   // The game reads "." as the decimal point whatever the player's locale, so the conversion runs
   // in the C locale. Out of range, it gives an infinity for a huge value and zero for a tiny one.

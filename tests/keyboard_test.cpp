@@ -28,20 +28,39 @@ struct Key {
 Key f1(int shift = 0) { return {input::kKeyF1, std::nullopt, shift}; }
 Key f4(int shift = 0) { return {input::kKeyF4, std::nullopt, shift}; }
 
-// The keys for typing `text`: "\r" is Enter and "\b" Backspace. Letters and digits have no key
-// code the handlers test.
+// The keys for typing the UTF-8 `text`, one a character, each with its character code: "\r" is
+// Enter and "\b" Backspace. Only function keys have a key code the handlers test.
 std::vector<Key> typed(const std::string& text) {
   std::vector<Key> keys;
-  for (char c : text) keys.push_back({0, static_cast<int>(c)});
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    int code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k) code = (code << 6) | (text[i + k] & 0x3F);
+    keys.push_back({0, code});
+    i += static_cast<std::size_t>(length);
+  }
   return keys;
 }
 
-// The text box applies a character after the key-press handler has seen it.
+// The UTF-8 form of one character (below U+10000, as every key here is).
+std::string utf8(int code) {
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  if (code < 0x800) {
+    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+  }
+  return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// The text box applies a character after the key-press handler has seen it; Backspace takes
+// the last character, whatever its length in UTF-8.
 void apply(std::string& box, int ascii) {
   if (ascii == input::kBackspace) {
+    while (!box.empty() && (static_cast<unsigned char>(box.back()) & 0xC0) == 0x80) box.pop_back();
     if (!box.empty()) box.pop_back();
   } else if (ascii >= ' ') {
-    box += static_cast<char>(ascii);
+    box += utf8(ascii);
   }
 }
 
@@ -152,7 +171,38 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::Values(
     KeyCase{"q on a lone blank ends the program and takes nothing off",
             "", typed(" q"), {}, {}, " ", true},
     KeyCase{"a full-width blank is not a lone blank",
-            "\u3000", typed("5"), {}, {}, "\u30005", false}),
+            "\u3000", typed("5"), {}, {}, "\u30005", false},
+    // Full-width entry: the numeric test reads the compatibility form of the text.
+    KeyCase{"full-width 5 and Enter put pattern 5 down",
+            "", typed("５\r"), {5.0}, {}, "", false},
+    KeyCase{"full-width 12 and Enter put pattern 12 down",
+            "", typed("１２\r"), {12.0}, {}, "", false},
+    KeyCase{"full-width 2 full stop 5 reads as 2.5",
+            "", typed("２．５\r"), {2.5}, {}, "", false},
+    KeyCase{"full-width 5 then an ideographic blank reads as 5",
+            "", typed("５\u3000\r"), {5.0}, {}, "", false},
+    KeyCase{"ideographic blanks around a full-width number are ignored",
+            "\u3000", typed("７\u3000\r"), {7.0}, {}, "", false},
+    KeyCase{"full-width minus 3 reads as minus 3",
+            "", typed("－３\r"), {-3.0}, {}, "", false},
+    KeyCase{"full-width plus 7 reads as 7",
+            "", typed("＋７\r"), {7.0}, {}, "", false},
+    KeyCase{"full-width 1E1 reads as 10",
+            "", typed("１Ｅ１\r"), {10.0}, {}, "", false},
+    KeyCase{"mixed half- and full-width digits read as one number",
+            "", typed("1６\r"), {16.0}, {}, "", false},
+    KeyCase{"a full-width letter stays non-numeric and hands over 0",
+            "", typed("７ａ\r"), {kOff}, {}, "", false},
+    KeyCase{"an ideographic blank alone stays non-numeric and hands over 0",
+            "\u3000", typed("\r"), {kOff}, {}, "", false},
+    KeyCase{"a full-width question mark does not open the help",
+            "", typed("？"), {}, {}, "？", false},
+    KeyCase{"a full-width small q does not end the program",
+            "", typed("ｑ"), {}, {}, "ｑ", false},
+    KeyCase{"a full-width capital Q does not end the program",
+            "", typed("Ｑ"), {}, {}, "Ｑ", false},
+    KeyCase{"Backspace takes a whole full-width digit",
+            "", typed("１２\b\r"), {1.0}, {}, "", false}),
     support::NameByRule());
 // clang-format on
 

@@ -18,13 +18,13 @@ TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
     double value;
   };
   const Case cases[] = {
-      {"12", true, 12},    {"2.5", true, 2.5}, {"1e1", true, 10},     {"-1", true, -1},
-      {"+7", true, 7},     {"5 ", true, 5},    {"  3  ", true, 3},    {".5", true, 0.5},
-      {"7.", true, 7},     {"1E+1", true, 10}, {"25e-1", true, 2.5},  {"007", true, 7},
-      {"", false, 0},      {" ", false, 0},    {"  ", false, 0},      {"7a", false, 0},
-      {"1 2", false, 0},   {"12?", false, 0},  {".", false, 0},       {"-", false, 0},
-      {"1.2.3", false, 0}, {"1e", false, 0},   {"e5", false, 0},      {"0x10", false, 0},
-      {"1,5", false, 0},   {"７", false, 0},   {"\u30001", false, 0}, {"--1", false, 0},
+      {"12", true, 12},    {"2.5", true, 2.5}, {"1e1", true, 10},    {"-1", true, -1},
+      {"+7", true, 7},     {"5 ", true, 5},    {"  3  ", true, 3},   {".5", true, 0.5},
+      {"7.", true, 7},     {"1E+1", true, 10}, {"25e-1", true, 2.5}, {"007", true, 7},
+      {"", false, 0},      {" ", false, 0},    {"  ", false, 0},     {"7a", false, 0},
+      {"1 2", false, 0},   {"12?", false, 0},  {".", false, 0},      {"-", false, 0},
+      {"1.2.3", false, 0}, {"1e", false, 0},   {"e5", false, 0},     {"0x10", false, 0},
+      {"1,5", false, 0},   {"７", true, 7},    {"\u30001", true, 1}, {"--1", false, 0},
       {"inf", false, 0},   {"nan", false, 0},
   };
   for (const Case& c : cases) {
@@ -34,6 +34,18 @@ TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
       EXPECT_DOUBLE_EQ(*value, c.value) << '"' << c.text << '"';
     }
   }
+}
+
+// The compatibility form of the Unicode tables: full-width forms become ASCII, an ideographic
+// blank a blank, and the rest stays as it is.
+TEST(NumericEntry, CompatibilityFormFollowsTheUnicodeTables) {
+  EXPECT_EQ(input::compatibilityForm("１２．５Ｅ－１"), "12.5E-1");
+  EXPECT_EQ(input::compatibilityForm("\u3000５\u3000"), " 5 ");
+  EXPECT_EQ(input::compatibilityForm("置き方"), "置き方");
+  EXPECT_EQ(input::compatibilityForm("\xff\xfe"
+                                     "7"),
+            "\uFFFD\uFFFD"
+            "7");  // broken bytes
 }
 
 // Values beyond a double become an infinity of their sign, or zero when too small to tell.
