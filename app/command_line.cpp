@@ -27,6 +27,8 @@ const char* const kDescription =
     "  left click a pattern, or type its number and Enter  put it down at the blinking cursor\n"
     "  right click, or Enter on an empty box or on 0       take the last board off\n"
     "  F1, ?, or a click in the top-left corner            read the help\n"
+    "  F2                                                  a hint: the numbers that still\n"
+    "                                                      lead to a complete frame\n"
     "  F4, q or Q                                          quit at once";
 
 // Qt's own options, which QApplication takes from the same command line later: accepted here

@@ -11,6 +11,8 @@
 #include "game/game.h"
 #include "game/startup.h"
 #include "gfx/raster_surface.h"
+#include "gfx/recording_surface.h"
+#include "input/hint.h"
 
 namespace {
 
@@ -44,6 +46,16 @@ void PutDownAndTakeOff(benchmark::State& state) {
   if (g.state().placed != 0) state.SkipWithError("the board did not come off");
 }
 BENCHMARK(PutDownAndTakeOff)->Unit(benchmark::kMicrosecond);
+
+// The hint's look ahead from the empty frame, where the search is widest.
+void HintFromTheEmptyFrame(benchmark::State& state) {
+  fakes::FakeWindow window;
+  gfx::RecordingSurface surface;
+  game::Game g(surface, window);
+  g.Form_Load();
+  for (auto _ : state) benchmark::DoNotOptimize(input::hintText(g.state()));
+}
+BENCHMARK(HintFromTheEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void CursorTick(benchmark::State& state) {
   fakes::FakeWindow window;

@@ -8,6 +8,7 @@ namespace input {
 
 // Key codes (Form_KeyDown).
 inline constexpr int kKeyF1 = 112;  // F2..F12 follow on
+inline constexpr int kKeyF2 = 113;
 inline constexpr int kKeyF4 = 115;
 
 // Character codes (text1_KeyPress).

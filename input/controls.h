@@ -10,7 +10,8 @@
 
 namespace input {
 
-// The handlers hand numbers to the game, read and set the text box and show the help, all
+// The handlers hand numbers to the game, read and set the text box and show the help or the
+// hint, all
 // through this; ending the program is their return value. The window implements it through
 // GameControls; tests record the calls.
 class Controls {
@@ -24,6 +25,8 @@ class Controls {
   virtual void setText1(std::string_view text) = 0;
   // Shows the help box and returns once it has been closed.
   virtual void 説明() = 0;
+  // Shows the hint box for the frame as it stands and returns once it has been closed.
+  virtual void showHint() = 0;
 };
 
 }  // namespace input

@@ -4,9 +4,12 @@
 #include "input/game_controls.h"
 
 #include "input/help.h"
+#include "input/hint.h"
 
 namespace input {
 
 void GameControls::説明() { input::説明(window_); }
+
+void GameControls::showHint() { input::showHint(window_, game_.state()); }
 
 }  // namespace input

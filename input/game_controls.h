@@ -17,6 +17,7 @@ class GameControls final : public Controls {
   std::string text1() const override { return window_.text1(); }
   void setText1(std::string_view text) override { window_.setText1(text); }
   void 説明() override;
+  void showHint() override;
 
  private:
   game::Game& game_;

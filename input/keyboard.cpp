@@ -10,6 +10,7 @@ namespace input {
 
 After Form_KeyDown(Controls& c, int KeyCode, int /*Shift*/) {
   if (KeyCode == kKeyF1) c.説明();
+  if (KeyCode == kKeyF2) c.showHint();
   if (KeyCode == kKeyF4) return After::EndProgram;
   return After::Continue;
 }

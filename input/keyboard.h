@@ -9,8 +9,8 @@ namespace input {
 
 enum class After { Continue, EndProgram };
 
-// Sees every key before the text box does. F1 shows the help; F4 ends the program, whatever
-// modifier keys are held. The key itself is never swallowed.
+// Sees every key before the text box does. F1 shows the help, F2 the hint; F4 ends the program,
+// whatever modifier keys are held. The key itself is never swallowed.
 After Form_KeyDown(Controls& c, int KeyCode, int Shift);
 
 // Sees each character-producing key before the text box applies it, with its character code.

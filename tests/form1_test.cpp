@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -103,6 +105,54 @@ TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
   EXPECT_EQ(seen[1], seen[0]);
   EXPECT_EQ(seen[2], seen[0]);
   EXPECT_EQ(form.Text1->text(), QString("?"));  // the typed "?" still went into the box
+}
+
+// F2 opens a box titled "ラダミオ" with the hint for the frame as it stands, modal like the
+// help. Nothing else changes: not the picture, not Text1, not the stopped timer, and F2 types
+// nothing into Text1.
+TEST_F(Window, HintBoxShowsWhatStillCompletesTheFrame) {
+  QTest::keyClicks(form.Text1, "4");
+  QTest::keyClick(form.Text1, Qt::Key_Return);
+  QTest::keyClicks(form.Text1, "1");
+  form.Timer1->stop();
+  QCoreApplication::processEvents();
+  const QImage before = form.grab().toImage();
+  QString shown;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ラダミオ"));
+      EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+      shown = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  QTest::keyClick(form.Text1, Qt::Key_F2);
+  EXPECT_EQ(shown, QString::fromUtf8("完成につながる番号: 10, 14"));
+  EXPECT_EQ(form.Text1->text(), QString("1"));
+  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_EQ(form.grab().toImage(), before);
+  EXPECT_EQ(ended, 0);
+}
+
+// Full-width numbers put boards down, whether typed key by key or committed by an input method.
+TEST_F(Window, FullWidthNumbersPutBoardsDown) {
+  for (const QChar c : QString::fromUtf8("４")) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(form.Text1, &press);
+  }
+  EXPECT_EQ(form.Text1->text(), QString::fromUtf8("４"));
+  QTest::keyClick(form.Text1, Qt::Key_Return);
+  EXPECT_EQ(form.game().state().placed, 1);
+  EXPECT_EQ(form.game().state().hn(0), 4);
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromUtf8("１０"));
+  QApplication::sendEvent(form.Text1, &commit);
+  QTest::keyClick(form.Text1, Qt::Key_Return);
+  EXPECT_EQ(form.game().state().placed, 2);
+  EXPECT_EQ(form.game().state().hn(1), 10);
+  EXPECT_EQ(form.Text1->text(), QString());
 }
 
 // The picture lives in the backing image: hiding and showing the window, or shrinking and

@@ -26,6 +26,7 @@ struct Key {
 };
 
 Key f1(int shift = 0) { return {input::kKeyF1, std::nullopt, shift}; }
+Key f2(int shift = 0) { return {input::kKeyF2, std::nullopt, shift}; }
 Key f4(int shift = 0) { return {input::kKeyF4, std::nullopt, shift}; }
 
 // The keys for typing the UTF-8 `text`, one a character, each with its character code: "\r" is
@@ -74,6 +75,7 @@ struct KeyCase {
   std::vector<std::string> boxWhileHelpOpen;
   std::string boxAfter;
   bool ended;
+  int hints = 0;  // openings of the hint box
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.rule; }
@@ -102,11 +104,12 @@ TEST_P(Keys, HandTheRightNumbersToTheGame) {
   EXPECT_EQ(controls.text1WhileHelpOpen, c.boxWhileHelpOpen);
   EXPECT_EQ(controls.text, c.boxAfter);
   EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(controls.hints, c.hints);
 }
 
 // clang-format off
 // rule; the box at the start; the keys; what the game was handed; the box while the help was
-// open; the box after; whether the program ended.
+// open; the box after; whether the program ended; how often the hint opened.
 INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::Values(
     KeyCase{"a typed number and Enter put that pattern down",
             "", typed("7\r"), {7.0}, {}, "", false},
@@ -144,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::Values(
             "", typed("12?\r"), {kOff}, {"12"}, "", false},
     KeyCase{"question mark opens the help and stays in the box",
             "", typed("?"), {}, {""}, "?", false},
+    KeyCase{"F2 opens the hint",
+            "", {f2()}, {}, {}, "", false, 1},
+    KeyCase{"F2 leaves a typed number in the box",
+            "12", {f2()}, {}, {}, "12", false, 1},
+    KeyCase{"F2 with Shift opens the hint",
+            "", {f2(kShiftMask)}, {}, {}, "", false, 1},
     KeyCase{"F4 ends the program",
             "", {f4()}, {}, {}, "", true},
     KeyCase{"Alt F4 ends the program",

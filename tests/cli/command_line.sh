@@ -38,7 +38,7 @@ for option in --help -h; do
   run "$option"
   expect '[ "$status" = 0 ]' "$option exits 0, not $status"
   expect '[[ "$out" == Usage:*radamio* ]]' "$option starts with the usage line"
-  for word in ラダミオ F1 F4 Enter --version --help; do
+  for word in ラダミオ F1 F2 F4 Enter --version --help; do
     expect '[[ "$out" == *"$word"* ]]' "$option mentions $word"
   done
   expect '[[ "$out" != *platform* ]]' "$option keeps Qt's own options out of the list"

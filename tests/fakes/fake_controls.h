@@ -18,11 +18,13 @@ struct FakeControls final : input::Controls {
   std::string text1() const override { return text; }
   void setText1(std::string_view t) override { text = std::string(t); }
   void 説明() override { text1WhileHelpOpen.push_back(text); }
+  void showHint() override { ++hints; }
 
   std::string text;                             // Text1
   std::vector<game::Number> handed;             // every number handed to the game
   std::vector<std::string> text1WhenHanded;     // Text1 at each hand-over
   std::vector<std::string> text1WhileHelpOpen;  // Text1 at each opening of the help
+  int hints = 0;                                // openings of the hint
 };
 
 }  // namespace fakes
