@@ -61,6 +61,7 @@ Form1::Form1(QWidget* parent)
       surface_(desktopSize(), logicalDpi(), pixelRatio()),
       game_(surface_, *this),
       controls_(game_, *this),
+      messageLabel_(new MessageLabel(this, game_.messages())),
       endProgram_([this] {
         hide();
         QCoreApplication::exit(0);
@@ -88,8 +89,13 @@ Form1::Form1(QWidget* parent)
   Text1->setFont(gfx::windowFont(kText1FontSize));
   Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
                      pixels(kText1Height));
+  Text1->setAccessibleName(QString::fromUtf8("番号"));
   Text1->installEventFilter(this);
   Text1->setFocus();
+
+  messageLabel_->setGeometry(pixels(feedback::kMessageLeft), pixels(feedback::kMessageTop),
+                             pixels(feedback::kMessageRight - feedback::kMessageLeft),
+                             pixels(feedback::kMessageBottom - feedback::kMessageTop));
 
   surface_.setFlushHandler([this](const QRect& rect) { repaint(rect); });
   connect(Timer1, &QTimer::timeout, this, [this] {
@@ -187,6 +193,7 @@ bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
 void Form1::publish() {
   const QRect rect = surface_.takeDirty();
   if (!rect.isEmpty()) update(rect);
+  messageLabel_->announceIfChanged();
 }
 
 }  // namespace app

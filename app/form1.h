@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/message_label.h"
 #include "game/game.h"
 #include "game/window_services.h"
 #include "gfx/raster_surface.h"
@@ -64,6 +65,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   gfx::RasterSurface surface_;
   game::Game game_;
   input::GameControls controls_;
+  MessageLabel* const messageLabel_;  // the message area for screen readers
   std::function<void()> endProgram_;
 };
 

@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

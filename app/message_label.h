@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The message area as a screen reader sees it.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "feedback/message.h"
+
+namespace app {
+
+// An invisible stand-in for the message area in the accessibility tree: a label over the area
+// that draws nothing and lets presses through to the window, whose name is the message shown.
+class MessageLabel final : public QWidget {
+ public:
+  MessageLabel(QWidget* window, const feedback::MessageArea& messages);
+
+  // Both lines of the message, the second on a line of its own when there is one.
+  QString text() const;
+  // Tells assistive technology that the message changed, if one was written since the last
+  // call, even the same text again.
+  void announceIfChanged();
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+
+ private:
+  const feedback::MessageArea& messages_;
+  unsigned long announced_ = 0;
+};
+
+}  // namespace app
