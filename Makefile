@@ -4,17 +4,22 @@
 # make test: install what is missing, build, run every test headless (plus one sanitizer run).
 # make build: build only.  make package: the Debian package, build/radamio_<version>_<arch>.deb.
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
+# make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
+# make memcheck: the unit tests under valgrind's memcheck.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test build deps release asan package screenshot check-display
+.PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
+	check-display
 
 run: check-display deps release
 	./build/radamio
 
-test: deps release asan
+test: deps release asan fuzz-build
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
+	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 build: release
 
@@ -28,6 +33,30 @@ release:
 asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(CONFIGURE) -DRADAMIO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
+
+# The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the
+# seeds in fuzz/seeds stay as they are.
+fuzz: deps fuzz-build fuzz-run
+
+fuzz-build:
+	CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRADAMIO_FUZZ=ON \
+	  -DBUILD_TESTING=OFF $(CONFIGURE)
+	cmake --build build-fuzz -j $(JOBS)
+
+fuzz-run:
+	mkdir -p build-fuzz/corpus
+	build-fuzz/fuzz/radamio_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -timeout=10 build-fuzz/corpus fuzz/seeds
+
+# Debug information, optimised like the release, and no sanitizer: valgrind brings its own.
+memcheck: deps
+	cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE)
+	cmake --build build-memcheck -j $(JOBS) --target core_tests qt_tests font_fallback_test radamio
+	for t in core_tests qt_tests font_fallback_test; do \
+	  QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=1 --errors-for-leak-kinds=definite \
+	    --leak-check=full --show-leak-kinds=definite --num-callers=30 \
+	    --suppressions=tests/valgrind.supp build-memcheck/tests/$$t --gtest_brief=1 || exit 1; \
+	done
 
 package: deps release
 	cd build && cpack -G DEB

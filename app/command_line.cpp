@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// Reading the options with Qt's own parser, and looking for a desktop session.
+// Reading the options with Qt's own parser.
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <cstring>
 
 namespace app {
 
@@ -87,18 +86,6 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
         QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
   }
   return std::nullopt;
-}
-
-bool hasDesktopSession(int argc, char* argv[]) {
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    if (!qEnvironmentVariableIsEmpty(variable)) return true;
-  }
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// The command line: the options the game takes, and whether there is a desktop to play on.
+// The command line: the options the game takes.
 #pragma once
 
 #include <optional>
@@ -12,9 +12,5 @@ namespace app {
 // gives 2, after one line naming it and a hint at --help on standard error. Nothing when the
 // game is to start.
 std::optional<int> readCommandLine(int argc, char* argv[]);
-
-// Whether Qt has a platform to open the window on: a display named in the environment, a
-// platform chosen by QT_QPA_PLATFORM, or -platform on the command line.
-bool hasDesktopSession(int argc, char* argv[]);
 
 }  // namespace app

@@ -12,6 +12,7 @@
 
 #include "app/desktop_identity.h"
 #include "app/key_codes.h"
+#include "gfx/window_font.h"
 #include "input/help.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -128,16 +129,21 @@ std::string Form1::text1() const { return Text1->text().toStdString(); }
 
 void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 
+// One box serves every opening: a new box each time would leave a little memory behind in the
+// platform's window bookkeeping, and nothing of the box outlives its closing anyway. It is made
+// at the first opening, not at start-up.
 void Form1::messageBox(std::string_view title, std::string_view text) {
-  QMessageBox box(this);
-  box.setWindowTitle(qs(title));
-  box.setTextFormat(Qt::PlainText);
+  if (!box_) {
+    box_ = new QMessageBox(this);
+    box_->setTextFormat(Qt::PlainText);
+    box_->setIcon(QMessageBox::NoIcon);
+    box_->setStandardButtons(QMessageBox::Ok);
+    box_->setWindowModality(Qt::ApplicationModal);
+  }
+  box_->setWindowTitle(qs(title));
   // The lines are joined by carriage returns; a label breaks lines only at line feeds.
-  box.setText(qs(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-  box.setIcon(QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  box_->setText(qs(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+  box_->exec();
   publish();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -66,6 +67,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   game::Game game_;
   input::GameControls controls_;
   MessageLabel* const messageLabel_;  // the message area for screen readers
+  QMessageBox* box_ = nullptr;        // the help and hint box, once it has been opened
   std::function<void()> endProgram_;
 };
 

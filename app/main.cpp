@@ -7,7 +7,9 @@
 
 #include "app/command_line.h"
 #include "app/desktop_identity.h"
+#include "app/desktop_session.h"
 #include "app/form1.h"
+#include "gfx/window_font.h"
 
 int main(int argc, char* argv[]) {
   if (const auto status = app::readCommandLine(argc, argv)) return *status;
@@ -18,7 +20,13 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
-  QApplication application(argc, argv);
+  const auto application = app::startApplication(argc, argv);
+  if (!gfx::japaneseFontInstalled()) {
+    std::fputs(
+        "radamio: no installed font can show Japanese text, so the game's texts will show "
+        "as boxes; install the package fonts-ipafont-gothic.\n",
+        stderr);
+  }
   app::setDesktopIdentity();
   app::Form1 form;
   form.Form_Load();

@@ -9,34 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "gfx/window_font.h"
+
 namespace gfx {
-
-namespace {
-
-const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
-
-// Debian ships no font of the window's face: let the name resolve to a Japanese font that is
-// there, IPAPGothic first (it has the same metrics).
-void registerSubstitutes() {
-  static const bool done = [] {
-    QFont::insertSubstitutions(kFace,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")});
-    return true;
-  }();
-  (void)done;
-}
-
-}  // namespace
-
-QFont windowFont(double points) {
-  registerSubstitutes();
-  QFont font(kFace);
-  font.setPointSizeF(points);
-  font.setWeight(QFont::Normal);
-  return font;
-}
 
 namespace {
 

@@ -69,7 +69,4 @@ class RasterSurface final : public Surface {
   std::function<void(const QRect&)> onFlush_;
 };
 
-// The window's face, "ＭＳ Ｐゴシック", at `points`, normal weight.
-QFont windowFont(double points);
-
 }  // namespace gfx

@@ -8,10 +8,11 @@ packages=(
   cmake make g++ clang-format
   qt6-base-dev qt6-wayland libgl-dev libx11-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
+  clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "app/form1.h"
+#include "gfx/window_font.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -30,7 +32,7 @@ TEST_F(Window, HasItsTitleColoursAndTimer) {
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form.Timer1->interval(), 500);
   EXPECT_TRUE(form.Timer1->isActive());
-  EXPECT_EQ(form.font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(form.font().family(), gfx::windowFamily());
   EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.5);
   EXPECT_EQ(form.windowIcon().availableSizes(),
             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
@@ -46,11 +48,24 @@ TEST_F(Window, TextBoxHasItsPlaceLookAndFocus) {
   EXPECT_EQ(t->palette().color(QPalette::Base), QColor(Qt::black));
   EXPECT_EQ(t->palette().color(QPalette::Text), QColor(Qt::white));
   EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 11.25);
-  EXPECT_EQ(t->font().family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  EXPECT_EQ(t->font().family(), gfx::windowFamily());
   EXPECT_EQ(t->text(), QString());
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   EXPECT_TRUE(t->hasFocus());
+}
+
+// The window's face stands as it is where a font of it is installed; elsewhere the first
+// installed stand-in takes its place, IPA PGothic first.
+TEST_F(Window, FaceResolvesToTheFirstInstalledStandIn) {
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(QString::fromUtf8("ＭＳ Ｐゴシック"))) {
+    EXPECT_EQ(gfx::windowFamily(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+  } else {
+    ASSERT_TRUE(installed.contains(QStringLiteral("IPAPGothic"))) << "the tests need IPAPGothic";
+    EXPECT_EQ(gfx::windowFamily(), QStringLiteral("IPAPGothic"));
+  }
+  EXPECT_TRUE(gfx::japaneseFontInstalled());
 }
 
 // The window's face resolves to an installed font that has a glyph for every character of the

@@ -2,17 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # The command line, with no display at all: --version and --help print and exit 0, an unknown
-# option or an argument exits 2 after naming it, and a plain start without a desktop session
-# exits 1 with one clear line instead of Qt's abort.
+# option or an argument exits 2 after naming it, and a plain start without a desktop session, or
+# with DISPLAY naming a display no server answers on, exits 1 with one clear line instead of
+# Qt's abort.
 set -u
 game=$1
 failures=0
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$runtime"' EXIT
 
-# Runs the game with no display; sets out, err and status.
+# Runs the game with no display, or with the one in $display; sets out, err and status.
+display=""
 run() {
   local o e
   o=$(mktemp) e=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$game" "$@" >"$o" 2>"$e"
+  (ulimit -c 0; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ${display:+DISPLAY=$display} \
+     XDG_RUNTIME_DIR="$runtime" "$game" "$@" >"$o" 2>"$e")
   status=$?
   out=$(cat "$o") err=$(cat "$e")
   rm -f "$o" "$e"
@@ -60,6 +66,16 @@ expect '[ "$status" = 1 ]' "a start with no display exits 1, not $status"
 expect '[ "$(printf "%s\n" "$err" | wc -l)" = 1 ]' "a start with no display says so in one line"
 expect '[[ "$err" == *"needs a desktop session"* ]]' "the line says a desktop session is needed"
 expect '[[ "$err" != *einstall* ]]' "no advice to reinstall"
+
+# A display number that no X server uses: no socket and no lock file for it.
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=":$number"
+run
+expect '[ "$status" = 1 ]' "a display no server answers on exits 1, not $status"
+expect '[ "$err" = "radamio: could not open the display :$number: no X server or Wayland compositor answers there." ]' \
+  "a display no server answers on is named in one line"
+display=""
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2
