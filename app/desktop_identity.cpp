@@ -4,6 +4,10 @@
 #include "app/desktop_identity.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include "window_icon.inc"
 
 namespace app {
 
@@ -16,9 +20,9 @@ void setDesktopIdentity() {
 
 QIcon gameIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 64}) {
-    icon.addFile(QStringLiteral(":/icon/%1x%1/" RADAMIO_APP_ID ".png").arg(size),
-                 QSize(size, size));
+  for (const auto& [size, pixels] : kIcons) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels), size, size, QImage::Format_ARGB32);
+    icon.addPixmap(QPixmap::fromImage(image));
   }
   return icon;
 }

@@ -49,6 +49,27 @@ double pixelRatio() {
   return s ? s->devicePixelRatio() : 1.0;
 }
 
+// The font the help box had before Text1's font became the application's default font: the
+// desktop's own, which the help box keeps.
+const QFont& desktopBoxFont() {
+  static const QFont font = [] {
+    const QFont desktop = QApplication::font("QMessageBox");
+    QApplication::setFont(gfx::windowFont(kText1FontSize));
+    return desktop;
+  }();
+  return font;
+}
+
+// Text1 lays itself out as it is made, in the application's default font and in its window's
+// font. Made with the desktop's default font, it would have Qt look up a font the window never
+// shows, at a cost of millions of instructions; with Text1's own font as the default and the
+// window's font set first, every font it is laid out in is one the window shows anyway.
+QLineEdit* newText1(QWidget* window) {
+  (void)desktopBoxFont();
+  window->setFont(gfx::windowFont(gfx::kDesignFontSize));
+  return new QLineEdit(window);
+}
+
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -57,7 +78,7 @@ QString qs(std::string_view text) {
 
 Form1::Form1(QWidget* parent)
     : QWidget(parent),
-      Text1(new QLineEdit(this)),
+      Text1(newText1(this)),
       Timer1(new QTimer(this)),
       surface_(desktopSize(), logicalDpi(), pixelRatio()),
       game_(surface_, *this),
@@ -73,7 +94,6 @@ Form1::Form1(QWidget* parent)
   colours.setColor(QPalette::Window, Qt::black);
   colours.setColor(QPalette::WindowText, Qt::white);
   setPalette(colours);
-  setFont(gfx::windowFont(gfx::kDesignFontSize));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
 
@@ -82,12 +102,12 @@ Form1::Form1(QWidget* parent)
   if (QScreen* s = screen0()) move(s->availableGeometry().center() - rect().center());
   surface_.ensureCovers(size);
 
+  Text1->setFont(gfx::windowFont(kText1FontSize));
   Text1->setFrame(false);
   QPalette boxColours = Text1->palette();
   boxColours.setColor(QPalette::Base, Qt::black);
   boxColours.setColor(QPalette::Text, Qt::white);
   Text1->setPalette(boxColours);
-  Text1->setFont(gfx::windowFont(kText1FontSize));
   Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
                      pixels(kText1Height));
   Text1->setAccessibleName(QString::fromUtf8("番号"));
@@ -135,6 +155,7 @@ void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 void Form1::messageBox(std::string_view title, std::string_view text) {
   if (!box_) {
     box_ = new QMessageBox(this);
+    box_->setFont(desktopBoxFont());
     box_->setTextFormat(Qt::PlainText);
     box_->setIcon(QMessageBox::NoIcon);
     box_->setStandardButtons(QMessageBox::Ok);
@@ -150,8 +171,12 @@ void Form1::messageBox(std::string_view title, std::string_view text) {
 void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = event->rect();
-  painter.fillRect(r, Qt::black);
   const double dpr = surface_.devicePixelRatio();
+  // The image covers the window and more; black fills only what a window larger than the
+  // desktop would show beyond it.
+  if (!QRectF(QPointF(0, 0), QSizeF(surface_.image().size()) / dpr).contains(r)) {
+    painter.fillRect(r, Qt::black);
+  }
   painter.drawImage(QRectF(r), surface_.image(),
                     QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }

@@ -32,9 +32,9 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
     : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
-      font_(&fontAt(kDesignFontSize)) {}
+      points_(kDesignFontSize) {}
 
-const RasterSurface::SizedFont& RasterSurface::fontAt(double points) {
+const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
   auto found = fonts_.find(points);
   if (found == fonts_.end()) {
     QFont font = windowFont(points);
@@ -78,7 +78,7 @@ void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour
   const QStaticText& laidOut = layout(text);
   // A static text is placed by its top-left corner: the text hangs below the pen.
   const QPointF topLeft(toLogical(x), toLogical(y));
-  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font_->lineHeight)));
+  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font().lineHeight)));
   // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
   // first keeps a text far off the image from overflowing integer pixel coordinates.
   const QRectF device =
@@ -86,7 +86,7 @@ void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour
       QRectF(image_.rect());
   if (device.isEmpty()) return;
   QPainter painter(&image_);
-  painter.setFont(font_->font);
+  painter.setFont(font().font);
   painter.setPen(QColor(colour.r, colour.g, colour.b));
   painter.drawStaticText(topLeft, laidOut);
   markDirty(device.toAlignedRect() & image_.rect());
@@ -97,21 +97,31 @@ const QStaticText& RasterSurface::layout(std::string_view text) {
   // drawing it. The bound only guards against an unforeseen flood of different texts.
   constexpr std::size_t kMaxKept = 512;
   if (layouts_.size() >= kMaxKept) layouts_.clear();
-  auto key = std::make_pair(std::string(text), font_->font.pointSizeF());
+  auto key = std::make_pair(std::string(text), font().font.pointSizeF());
   auto found = layouts_.find(key);
   if (found == layouts_.end()) {
     QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform::fromScale(dpr_, dpr_), font_->font);
+    laidOut.prepare(QTransform::fromScale(dpr_, dpr_), font().font);
     found = layouts_.emplace(std::move(key), std::move(laidOut)).first;
   }
   return found->second;
 }
 
-void RasterSurface::setFontSize(double points) { font_ = &fontAt(points); }
+// A size is only looked up once something is written in it: the size set after every message
+// is never written in, and its font is never loaded.
+void RasterSurface::setFontSize(double points) {
+  points_ = points;
+  font_ = nullptr;
+}
 
-float RasterSurface::lineHeight() const { return static_cast<float>(toTwips(font_->lineHeight)); }
+const RasterSurface::SizedFont& RasterSurface::font() const {
+  if (!font_) font_ = &fontAt(points_);
+  return *font_;
+}
+
+float RasterSurface::lineHeight() const { return static_cast<float>(toTwips(font().lineHeight)); }
 
 QRect RasterSurface::takeDirty() {
   if (dirty_.isEmpty()) return {};

@@ -55,15 +55,18 @@ class RasterSurface final : public Surface {
   };
   // Finding a font for a size is costly, and every message switches sizes: each size is looked
   // up once and kept.
-  const SizedFont& fontAt(double points);
+  const SizedFont& fontAt(double points) const;
+  // The font of the size set last.
+  const SizedFont& font() const;
   // The text laid out in the current font, from a cache.
   const QStaticText& layout(std::string_view text);
 
   QImage image_;
   double dpi_;
   double dpr_;
-  std::map<double, SizedFont> fonts_;
-  const SizedFont* font_ = nullptr;
+  double points_;
+  mutable std::map<double, SizedFont> fonts_;
+  mutable const SizedFont* font_ = nullptr;  // fonts_ at points_, once looked up
   std::map<std::pair<std::string, double>, QStaticText> layouts_;
   QRect dirty_;
   std::function<void(const QRect&)> onFlush_;

@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "gfx/window_font.h"
+#include "support/desktop_font.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(box->buttons().size(), 1);
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->font(), support::desktopBoxFont) << "the help box keeps the desktop's font";
     seen.push_back(box->text());
     box->button(QMessageBox::Ok)->click();
   };

@@ -5,9 +5,14 @@
 
 #include <QApplication>
 
+#include "support/desktop_font.h"
+
+QFont support::desktopBoxFont;
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  support::desktopBoxFont = QApplication::font("QMessageBox");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
