@@ -15,6 +15,26 @@ namespace gfx {
 
 namespace {
 
+constexpr QRgb kBlackPixel = 0xff000000;
+constexpr QRgb kWhitePixel = 0xffffffff;
+
+// Both loops are written for the vectoriser: no branch, no early exit, no aliasing. Adding one
+// to the alpha byte turns black into 0 and white into 0x00ffffff; one more makes 1 and
+// 0x01000000, and every other pixel leaves a bit set under the mask.
+bool blackOrWhite(const QRgb* __restrict pixels, int count) {
+  QRgb others = 0;
+  for (int i = 0; i < count; ++i) {
+    const QRgb shifted = pixels[i] + 0x01000000u;
+    others |= ((shifted + 1) & 0x00fffffeu) | (shifted & 0xff000000u);
+  }
+  return others == 0;
+}
+
+// Over black a glyph's grey is its own colour; over white it is white: the bits of both.
+void lighten(QRgb* __restrict pixels, const QRgb* __restrict glyphs, int count) {
+  for (int i = 0; i < count; ++i) pixels[i] |= glyphs[i];
+}
+
 QImage blankImage(QSize deviceSize, double dpi, double dpr) {
   QImage image(deviceSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image.fill(Qt::black);
@@ -32,7 +52,9 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
     : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
-      points_(kDesignFontSize) {}
+      points_(kDesignFontSize) {
+  ink_.resize(image_.size());
+}
 
 const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
   auto found = fonts_.find(points);
@@ -54,42 +76,134 @@ QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x),
 
 void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
 
+void RasterSurface::fillPixels(const QRect& r, QRgb value) {
+  const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
+  QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(r.top()) * stride;
+  for (int row = r.top(); row <= r.bottom(); ++row, line += stride) {
+    std::fill(line + r.left(), line + r.right() + 1, value);
+  }
+  markDirty(r);
+}
+
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
                           QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
   const QRect clipped = box & image_.rect();
   if (clipped.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  for (int row = clipped.top(); row <= clipped.bottom(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
-    std::fill(line + clipped.left(), line + clipped.right() + 1, value);
+  if (value == kBlackPixel) {
+    // Black on black changes nothing: only the inked parts need filling.
+    ink_.clear(clipped, [&](const QRect& part) { fillPixels(part, value); });
+  } else {
+    fillPixels(clipped, value);
+    ink_.mark(clipped);
   }
-  markDirty(clipped);
 }
 
 void RasterSurface::setPixel(float x, float y, Rgb colour) {
   const QPoint p = devicePixel(x, y);
   if (!image_.rect().contains(p)) return;
-  image_.setPixel(p, qRgb(colour.r, colour.g, colour.b));
+  const QRgb value = qRgb(colour.r, colour.g, colour.b);
+  image_.setPixel(p, value);
+  if (value != kBlackPixel) ink_.mark(QRect(p, QSize(1, 1)));
   markDirty(QRect(p, QSize(1, 1)));
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
-  const QStaticText& laidOut = layout(text);
   // A static text is placed by its top-left corner: the text hangs below the pen.
   const QPointF topLeft(toLogical(x), toLogical(y));
-  const QRectF logical(topLeft, laidOut.size().expandedTo(QSizeF(0, font().lineHeight)));
+  const QSizeF size = layout(text).size().expandedTo(QSizeF(0, font().lineHeight));
   // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
   // first keeps a text far off the image from overflowing integer pixel coordinates.
   const QRectF device =
-      QRectF(logical.topLeft() * dpr_, logical.size() * dpr_).adjusted(-2, -2, 2, 2) &
-      QRectF(image_.rect());
+      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(image_.rect());
   if (device.isEmpty()) return;
-  QPainter painter(&image_);
-  painter.setFont(font().font);
-  painter.setPen(QColor(colour.r, colour.g, colour.b));
-  painter.drawStaticText(topLeft, laidOut);
-  markDirty(device.toAlignedRect() & image_.rect());
+  const QRgb value = qRgb(colour.r, colour.g, colour.b);
+  if (!(value == kWhitePixel && drawKeptLine(topLeft, text))) {
+    QPainter painter(&image_);
+    painter.setFont(font().font);
+    painter.setPen(QColor(colour.r, colour.g, colour.b));
+    painter.drawStaticText(topLeft, layout(text));
+    ink_.mark(device.toAlignedRect() & image_.rect());
+    markDirty(device.toAlignedRect() & image_.rect());
+  }
+}
+
+// White text drawn over black or white pixels comes out the same wherever it goes, but for a
+// whole number of pixels: over black it is the text's own grey levels, over white it is white.
+// So a line that has been written before is kept, drawn over black, and the next time its
+// pixels are laid over the image, each the lighter of the two, instead of being drawn again.
+// Anything else under the line, a colour or a grey, and the painter draws it as usual.
+bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
+  const QPointF device = topLeft * dpr_;
+  const QPoint whole(static_cast<int>(std::floor(device.x())),
+                     static_cast<int>(std::floor(device.y())));
+  const KeptLine* kept = keptLine(text, device - whole);
+  if (!kept) return false;
+  const QRect block(whole + kept->offset, kept->pixels.size());
+  if (!image_.rect().contains(block)) return false;
+  const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
+  QRgb* const first = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(block.top()) * stride;
+  const int width = block.width();
+  for (int row = 0; row < block.height(); ++row) {
+    if (!blackOrWhite(first + std::size_t(row) * stride + block.left(), width)) return false;
+  }
+  for (int row = 0; row < block.height(); ++row) {
+    lighten(first + std::size_t(row) * stride + block.left(),
+            reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), width);
+  }
+  ink_.mark(block);
+  markDirty(block);
+  return true;
+}
+
+const RasterSurface::KeptLine* RasterSurface::keptLine(std::string_view text, QPointF fraction) {
+  // Bounded like the layouts: the game has a few dozen lines.
+  constexpr std::size_t kMaxKept = 256;
+  if (keptLines_.size() >= kMaxKept) keptLines_.clear();
+  const LineKey<std::string_view> key{text, points_, fraction.x(), fraction.y()};
+  auto found = keptLines_.find(key);
+  // A line is kept from its second writing on: most lines of the start-up are written once.
+  if (found == keptLines_.end()) {
+    keptLines_.emplace(LineKey<std::string>{std::string(text), key.points, key.x, key.y},
+                       KeptLine{});
+    return nullptr;
+  }
+  KeptLine& kept = found->second;
+  if (!kept.tried) {
+    kept.tried = true;
+    renderLine(kept, text, fraction);
+  }
+  return kept.pixels.isNull() ? nullptr : &kept;
+}
+
+void RasterSurface::renderLine(KeptLine& kept, std::string_view text, QPointF fraction) {
+  // Room around the laid-out text for glyphs that overhang it; a line whose glyphs reach the
+  // edge of that room is not kept.
+  constexpr int kRoom = 4;
+  const QStaticText& laidOut = layout(text);
+  const QSize size = (laidOut.size().expandedTo(QSizeF(0, font().lineHeight)) * dpr_ +
+                      QSizeF(fraction.x(), fraction.y()))
+                         .toSize() +
+                     QSize(2 * kRoom + 1, 2 * kRoom + 1);
+  QImage pixels = blankImage(size, dpi_, dpr_);
+  {
+    QPainter painter(&pixels);
+    painter.setFont(font().font);
+    painter.setPen(Qt::white);
+    painter.drawStaticText((fraction + QPointF(kRoom, kRoom)) / dpr_, laidOut);
+  }
+  for (int row = 0; row < pixels.height(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
+    const bool edgeRow = row == 0 || row == pixels.height() - 1;
+    for (int column = 0; column < pixels.width(); ++column) {
+      const bool edge = edgeRow || column == 0 || column == pixels.width() - 1;
+      if (edge && line[column] != kBlackPixel) return;
+    }
+  }
+  pixels.setDevicePixelRatio(1);
+  kept.pixels = std::move(pixels);
+  kept.offset = QPoint(-kRoom, -kRoom);
 }
 
 const QStaticText& RasterSurface::layout(std::string_view text) {
@@ -97,14 +211,17 @@ const QStaticText& RasterSurface::layout(std::string_view text) {
   // drawing it. The bound only guards against an unforeseen flood of different texts.
   constexpr std::size_t kMaxKept = 512;
   if (layouts_.size() >= kMaxKept) layouts_.clear();
-  auto key = std::make_pair(std::string(text), font().font.pointSizeF());
+  const LineKey<std::string_view> key{text, font().font.pointSizeF(), 0, 0};
   auto found = layouts_.find(key);
   if (found == layouts_.end()) {
     QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
     laidOut.prepare(QTransform::fromScale(dpr_, dpr_), font().font);
-    found = layouts_.emplace(std::move(key), std::move(laidOut)).first;
+    found =
+        layouts_
+            .emplace(LineKey<std::string>{std::string(text), key.points, 0, 0}, std::move(laidOut))
+            .first;
   }
   return found->second;
 }
@@ -144,6 +261,7 @@ void RasterSurface::ensureCovers(QSize logicalSize) {
     std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
   }
   image_ = std::move(grown);
+  ink_.resize(image_.size());
 }
 
 }  // namespace gfx

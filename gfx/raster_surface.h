@@ -10,9 +10,11 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "gfx/geometry.h"
+#include "gfx/ink_tiles.h"
 #include "gfx/surface.h"
 
 namespace gfx {
@@ -49,6 +51,8 @@ class RasterSurface final : public Surface {
  private:
   int toDevice(double twips) const;
   void markDirty(const QRect& deviceRect);
+  // Fills `r`, inside the image, with `value`.
+  void fillPixels(const QRect& r, QRgb value);
   struct SizedFont {
     QFont font;
     double lineHeight;  // logical pixels
@@ -61,13 +65,42 @@ class RasterSurface final : public Surface {
   // The text laid out in the current font, from a cache.
   const QStaticText& layout(std::string_view text);
 
+  // A text at a size and, where it matters, a fraction of a pixel; looked up by a view of the
+  // text, without copying it.
+  template <class Text>
+  struct LineKey {
+    Text text;
+    double points, x, y;
+  };
+  struct LineOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const LineKey<A>& a, const LineKey<B>& b) const {
+      return std::tie(a.points, a.x, a.y, a.text) < std::tie(b.points, b.x, b.y, b.text);
+    }
+  };
+
+  // A line of white text as it comes out over black, at one fraction of a pixel.
+  struct KeptLine {
+    QImage pixels;       // null until the line is kept
+    QPoint offset;       // of the pixels' top-left from the whole pixel the line starts in
+    bool tried = false;  // whether the line has been drawn to be kept
+  };
+  // Draws a white line from its kept pixels, if it is kept and lies over black and white alone.
+  bool drawKeptLine(QPointF topLeft, std::string_view text);
+  // The kept line, or nothing the first time a line is written or when it cannot be kept.
+  const KeptLine* keptLine(std::string_view text, QPointF fraction);
+  void renderLine(KeptLine& kept, std::string_view text, QPointF fraction);
+
   QImage image_;
   double dpi_;
   double dpr_;
   double points_;
   mutable std::map<double, SizedFont> fonts_;
   mutable const SizedFont* font_ = nullptr;  // fonts_ at points_, once looked up
-  std::map<std::pair<std::string, double>, QStaticText> layouts_;
+  std::map<LineKey<std::string>, QStaticText, LineOrder> layouts_;
+  std::map<LineKey<std::string>, KeptLine, LineOrder> keptLines_;
+  InkTiles ink_;  // where the image may hold anything but black
   QRect dirty_;
   std::function<void(const QRect&)> onFlush_;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
+#include <random>
 
 #include "gfx/drawing.h"
 #include "gfx/raster_surface.h"
@@ -160,3 +162,64 @@ TEST_F(Raster, GrowingKeepsTheContent) {
 }
 
 }  // namespace
+
+// The surface only fills black where something was drawn before; after any mix of boxes and
+// points in any colours, black ones among them, the image is exactly what filling every box
+// whole would give.
+TEST(RasterInk, BlackBoxesClearExactlyWhatFillingWholeWould) {
+  gfx::RasterSurface surface(QSize(300, 200), 96, 1);
+  QImage expected(surface.image().size(), QImage::Format_RGB32);
+  expected.fill(Qt::black);
+  std::mt19937 random(11);
+  const auto coordinate = [&](int most) {
+    return static_cast<float>(std::uniform_int_distribution<int>(-300, most * 15 + 300)(random));
+  };
+  for (int step = 0; step < 3000; ++step) {
+    const bool black = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+    const int index = black ? 0 : std::uniform_int_distribution<int>(1, 15)(random);
+    const gfx::Rgb colour = gfx::palette[static_cast<std::size_t>(index)];
+    const QRgb value = qRgb(colour.r, colour.g, colour.b);
+    if (std::uniform_int_distribution<int>(0, 4)(random) == 0) {
+      const float x = coordinate(300), y = coordinate(200);
+      surface.setPixel(x, y, colour);
+      const QPoint p = surface.devicePixel(x, y);
+      if (expected.rect().contains(p)) expected.setPixel(p, value);
+    } else {
+      const float x1 = coordinate(300), y1 = coordinate(200), x2 = coordinate(300),
+                  y2 = coordinate(200);
+      surface.fillRect(x1, y1, x2, y2, colour);
+      const QRect box(surface.devicePixel(std::min(x1, x2), std::min(y1, y2)),
+                      surface.devicePixel(std::max(x1, x2), std::max(y1, y2)));
+      QPainter(&expected).fillRect(box & expected.rect(), value);
+    }
+    ASSERT_EQ(surface.image(), expected) << "after step " << step;
+  }
+}
+
+// A line written again is laid over the image from the pixels it was drawn in before: at any
+// device pixel ratio and any fraction of a pixel, over black and over the white point that
+// starts every message line, the result is exactly what drawing it again gives.
+TEST(RasterKeptLines, AreExactlyWhatDrawingAgainGives) {
+  const char* const lines[] = {" 3番号が押されました", "完成おめでとう", "別の番号を選んでください",
+                               " 同じ色板は２枚までです", " 16 "};
+  for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+    for (const float shift : {0.0f, 3.0f, 7.5f, 11.0f}) {
+      for (const char* line : lines) {
+        gfx::RasterSurface once(QSize(900, 200), 96, ratio), twice(QSize(900, 200), 96, ratio);
+        gfx::Drawing d1(once), d2(twice);
+        const float x = 7000 + shift, y = 500 + shift;
+        for (gfx::Drawing* d : {&d1, &d2}) {
+          d->setFontSize(12);
+          d->plotPoint(Corner::Absolute, x, y);
+          d->printLine(line);
+        }
+        // The second writing over the same ground: the area cleared, its white point set again.
+        d2.fillBox(Corner::Absolute, 6000, 400, Corner::Absolute, 12000, 1200, 0);
+        d2.plotPoint(Corner::Absolute, x, y);
+        d2.printLine(line);
+        ASSERT_EQ(twice.image(), once.image())
+            << line << " at ratio " << ratio << ", shifted by " << shift;
+      }
+    }
+  }
+}
