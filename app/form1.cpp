@@ -98,8 +98,13 @@ Form1::Form1(QWidget* parent)
   setAttribute(Qt::WA_StaticContents);
 
   const QSize size(pixels(kCreationWidth), pixels(kCreationHeight));
-  resize(size);
-  if (QScreen* s = screen0()) move(s->availableGeometry().center() - rect().center());
+  // Centred by its drawing area: setGeometry places the area inside the frame, where move
+  // would place the frame and leave the area low by the height of the title bar.
+  if (QScreen* s = screen0()) {
+    setGeometry(QRect(s->availableGeometry().center() - QRect(QPoint(), size).center(), size));
+  } else {
+    resize(size);
+  }
   surface_.ensureCovers(size);
 
   Text1->setFont(gfx::windowFont(kText1FontSize));
@@ -119,6 +124,8 @@ Form1::Form1(QWidget* parent)
                              pixels(feedback::kMessageBottom - feedback::kMessageTop));
 
   surface_.setFlushHandler([this](const QRect& rect) { repaint(rect); });
+  // The blink keeps time to the millisecond: a coarse timer may slip by a twentieth of its period.
+  Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] {
     game_.cursor().Timer1_Timer();
     publish();

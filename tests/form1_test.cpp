@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -32,6 +33,7 @@ TEST_F(Window, HasItsTitleColoursAndTimer) {
   EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(Qt::white));
   EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(form.Timer1->interval(), 500);
+  EXPECT_EQ(form.Timer1->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(form.Timer1->isActive());
   EXPECT_EQ(form.font().family(), gfx::windowFamily());
   EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.5);
@@ -91,6 +93,14 @@ TEST_F(Window, KeysReachTheWindowBeforeTheTextBox) {
   EXPECT_EQ(form.Text1->text(), QString("12"));
   QTest::keyClick(form.Text1, Qt::Key_F4, Qt::AltModifier);
   EXPECT_EQ(ended, 3);
+}
+
+// At creation, before it is maximised, the drawing area itself is centred on the screen.
+TEST(WindowAtCreation, DrawingAreaIsCentred) {
+  app::Form1 form;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(form.geometry().size(), QSize(qRound(form.toPixels(10200)), qRound(form.toPixels(8580))));
+  EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 1);
 }
 
 // The help box: application-modal, titled "ラダミオ", no icon, one OK button, the three lines on
