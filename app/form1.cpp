@@ -84,6 +84,7 @@ Form1::Form1(QWidget* parent)
       game_(surface_, *this),
       controls_(game_, *this),
       messageLabel_(new MessageLabel(this, game_.messages())),
+      caret_(new TickedCaret),
       endProgram_([this] {
         hide();
         QCoreApplication::exit(0);
@@ -116,6 +117,10 @@ Form1::Form1(QWidget* parent)
   Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
                      pixels(kText1Height));
   Text1->setAccessibleName(QString::fromUtf8("番号"));
+  // The caret blinks with the ticks, not on a timer of its own.
+  caret_->setParent(this);
+  QApplication::setCursorFlashTime(0);
+  Text1->setStyle(caret_);
   Text1->installEventFilter(this);
   Text1->setFocus();
 
@@ -128,6 +133,7 @@ Form1::Form1(QWidget* parent)
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] {
     game_.cursor().Timer1_Timer();
+    showCaret(!caret_->shown());
     publish();
   });
 }
@@ -147,6 +153,7 @@ void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(millisecond
 void Form1::setTimerEnabled(bool on) {
   if (!on) {
     Timer1->stop();
+    showCaret(true);  // no tick will show it again
   } else if (!Timer1->isActive()) {
     Timer1->start();
   }
@@ -214,7 +221,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void Form1::showCaret(bool shown) {
+  if (caret_->shown() == shown) return;
+  caret_->setShown(shown);
+  Text1->update();
+}
+
 bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
+  // As with any text box, a key shows the caret at once.
+  if (typedIntoText1) showCaret(true);
   input::After after =
       input::Form_KeyDown(controls_, keyCode(event), shiftState(event.modifiers()));
   if (after == input::After::Continue && typedIntoText1) {

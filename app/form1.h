@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "app/caret.h"
 #include "app/message_label.h"
 #include "game/game.h"
 #include "game/window_services.h"
@@ -60,6 +61,8 @@ class Form1 final : public QWidget, public game::WindowServices {
   bool handleKey(const QKeyEvent& event, bool typedIntoText1);
   // Puts on the screen what the last handler drew.
   void publish();
+  // Shows or hides Text1's caret and puts the change on the screen.
+  void showCaret(bool shown);
   // Twips to whole logical pixels, for the window's and Text1's geometry.
   int pixels(double twips) const { return static_cast<int>(std::lround(toPixels(twips))); }
 
@@ -68,6 +71,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   input::GameControls controls_;
   MessageLabel* const messageLabel_;  // the message area for screen readers
   QMessageBox* box_ = nullptr;        // the help and hint box, once it has been opened
+  TickedCaret* const caret_;          // Text1's caret, blinking with the cursor bar
   std::function<void()> endProgram_;
 };
 

@@ -4,7 +4,9 @@
 // against the boards after every move.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPaintEvent>
+#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -113,6 +115,40 @@ TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() == 0; }));
   form.Timer1->stop();
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));
+}
+
+// Text1's caret blinks with the cursor bar, not on a timer of its own: each tick hides or
+// shows it in turn, a key shows it at once, and the completed frame, with no more ticks,
+// leaves it shown.
+TEST_F(Play, CaretBlinksWithTheTicks) {
+  const auto caretWidth = [&] {
+    return form.Text1->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, form.Text1);
+  };
+  // One real tick of Timer1, without waiting half a second for it.
+  const auto tick = [&] {
+    const int blink = form.game().cursor().blink();
+    form.Timer1->setInterval(1);
+    form.Timer1->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() != blink; }));
+    form.Timer1->stop();
+  };
+  EXPECT_EQ(QApplication::cursorFlashTime(), 0);
+  const int shown = caretWidth();
+  ASSERT_GT(shown, 0);
+  tick();
+  EXPECT_EQ(caretWidth(), 0);
+  tick();
+  EXPECT_EQ(caretWidth(), shown);
+  tick();
+  QTest::keyClick(form.Text1, Qt::Key_4);
+  EXPECT_EQ(caretWidth(), shown);
+  tick();
+  for (int n : kSolution) {
+    tick();
+    QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(n));
+  }
+  ASSERT_FALSE(form.Timer1->isActive());
+  EXPECT_EQ(caretWidth(), shown);
 }
 
 // Records the rectangles the window repaints.
