@@ -31,6 +31,8 @@ constexpr double kText1Width = 855;
 constexpr double kText1Height = 450;
 constexpr double kText1FontSize = 11.25;
 
+constexpr int kBoxOpenings = 256;  // openings of one help or hint box before it is made anew
+
 QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
 // The surface covers the whole desktop, so the maximised window, on any screen, never needs more.
@@ -163,9 +165,10 @@ std::string Form1::text1() const { return Text1->text().toStdString(); }
 
 void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 
-// One box serves every opening: a new box each time would leave a little memory behind in the
-// platform's window bookkeeping, and nothing of the box outlives its closing anyway. It is made
-// at the first opening, not at start-up.
+// One box serves many openings: a new box each time leaves about 2 kB behind in the platform's
+// window bookkeeping. But each activation of the same box window leaves Qt a connection of some
+// 90 bytes that it frees only with the window, so after kBoxOpenings openings the box is made
+// anew. It is made at the first opening, not at start-up.
 void Form1::messageBox(std::string_view title, std::string_view text) {
   if (!box_) {
     box_ = new QMessageBox(this);
@@ -179,6 +182,10 @@ void Form1::messageBox(std::string_view title, std::string_view text) {
   // The lines are joined by carriage returns; a label breaks lines only at line feeds.
   box_->setText(qs(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
   box_->exec();
+  if (++boxOpenings_ % kBoxOpenings == 0) {
+    box_->deleteLater();
+    box_ = nullptr;
+  }
   publish();
 }
 

@@ -71,6 +71,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   input::GameControls controls_;
   MessageLabel* const messageLabel_;  // the message area for screen readers
   QMessageBox* box_ = nullptr;        // the help and hint box, once it has been opened
+  int boxOpenings_ = 0;               // how often a box has been opened
   TickedCaret* const caret_;          // Text1's caret, blinking with the cursor bar
   std::function<void()> endProgram_;
 };
