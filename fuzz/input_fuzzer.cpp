@@ -28,6 +28,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "support/invariants.h"
+#include "support/text_box.h"
 
 namespace {
 
@@ -65,29 +66,6 @@ class Bytes {
   std::abort();
 }
 
-// The UTF-8 form of a UTF-16 code unit as the text box holds it; a lone surrogate reads as
-// U+FFFD, as it does when the box's text is converted.
-std::string utf8(unsigned code) {
-  if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-  if (code < 0x80) return std::string(1, static_cast<char>(code));
-  if (code < 0x800) {
-    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-  }
-  return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (code & 0x3F))};
-}
-
-// The text box applies a typed character after the key-press handler: Backspace takes the last
-// character, a printable one is added, other control characters change nothing.
-void apply(std::string& box, unsigned code) {
-  if (code == static_cast<unsigned>(input::kBackspace)) {
-    while (!box.empty() && (static_cast<unsigned char>(box.back()) & 0xC0) == 0x80) box.pop_back();
-    if (!box.empty()) box.pop_back();
-  } else if (code >= 0x20 && code != 0x7F && !(code >= 0x80 && code < 0xA0)) {
-    box += utf8(code);
-  }
-}
-
 struct Harness {
   gfx::RecordingSurface surface;
   fakes::FakeWindow window;
@@ -122,7 +100,7 @@ struct Harness {
       broken("the program ends for F4, q and Q only");
     if (helpBoxes() != helps) broken("the help opens for F1 and ? only");
     expectEmptyAfterHandOver();
-    if (after == input::After::Continue && typed) apply(window.text, character);
+    if (after == input::After::Continue && typed) support::apply(window.text, character);
   }
 
   void press(Bytes& in) {

@@ -11,6 +11,7 @@
 #include "input/codes.h"
 #include "input/keyboard.h"
 #include "support/case_name.h"
+#include "support/text_box.h"
 
 namespace {
 
@@ -44,27 +45,6 @@ std::vector<Key> typed(const std::string& text) {
   return keys;
 }
 
-// The UTF-8 form of one character (below U+10000, as every key here is).
-std::string utf8(int code) {
-  if (code < 0x80) return std::string(1, static_cast<char>(code));
-  if (code < 0x800) {
-    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
-  }
-  return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (code & 0x3F))};
-}
-
-// The text box applies a character after the key-press handler has seen it; Backspace takes
-// the last character, whatever its length in UTF-8.
-void apply(std::string& box, int ascii) {
-  if (ascii == input::kBackspace) {
-    while (!box.empty() && (static_cast<unsigned char>(box.back()) & 0xC0) == 0x80) box.pop_back();
-    if (!box.empty()) box.pop_back();
-  } else if (ascii >= ' ') {
-    box += utf8(ascii);
-  }
-}
-
 const Number kOff = std::int16_t{0};  // the take-off that Enter on a non-number hands over
 
 struct KeyCase {
@@ -88,7 +68,7 @@ class Keys : public ::testing::TestWithParam<KeyCase> {
       if (input::Form_KeyDown(controls, k.code, k.shift) == input::After::EndProgram) return true;
       if (!k.ascii) continue;
       if (input::text1_KeyPress(controls, *k.ascii) == input::After::EndProgram) return true;
-      apply(controls.text, *k.ascii);
+      support::apply(controls.text, static_cast<unsigned>(*k.ascii));
     }
     return false;
   }
