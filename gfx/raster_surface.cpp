@@ -132,8 +132,8 @@ void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour
 // White text drawn over black or white pixels comes out the same wherever it goes, but for a
 // whole number of pixels: over black it is the text's own grey levels, over white it is white.
 // So a line that has been written before is kept, drawn over black, and the next time its
-// pixels are laid over the image, each the lighter of the two, instead of being drawn again.
-// Anything else under the line, a colour or a grey, and the painter draws it as usual.
+// pixels are laid over the image (see lighten) instead of being drawn again. Anything else
+// under the line, a colour or a grey, and the painter draws it as usual.
 bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
   const QPointF device = topLeft * dpr_;
   const QPoint whole(static_cast<int>(std::floor(device.x())),
