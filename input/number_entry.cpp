@@ -3,10 +3,6 @@
 // The numeric test and conversion of a typed entry.
 #include "input/number_entry.h"
 
-#include <locale.h>
-#include <unicode/normalizer2.h>
-#include <unicode/unistr.h>
-
 #include <clocale>
 #include <cstdlib>
 #include <string>
@@ -52,27 +48,43 @@ bool isNumber(std::string_view t) {
 
 }  // namespace
 
-std::string compatibilityForm(std::string_view text) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Normalizer2* nfkc = icu::Normalizer2::getNFKCInstance(status);
-  if (U_FAILURE(status)) return std::string(text);
-  const icu::UnicodeString normalised =
-      nfkc->normalize(icu::UnicodeString::fromUTF8(
-                          icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size()))),
-                      status);
-  if (U_FAILURE(status)) return std::string(text);
+std::string fullWidthFolded(std::string_view text) {
   std::string out;
-  normalised.toUTF8String(out);
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    if (i + 2 < text.size() && byte(0) == 0xEF && (byte(1) == 0xBC || byte(1) == 0xBD) &&
+        byte(2) >= 0x80 && byte(2) <= 0xBF) {
+      // U+FF00 + (second byte - 0xBC) * 64 + (third byte - 0x80); ASCII is 0xFEE0 below.
+      const unsigned code = 0xFF00u + (byte(1) - 0xBCu) * 64u + (byte(2) - 0x80u);
+      if (code >= 0xFF01 && code <= 0xFF5E) {
+        out += static_cast<char>(code - 0xFEE0u);
+        i += 2;
+        continue;
+      }
+    }
+    if (i + 2 < text.size() && byte(0) == 0xE3 && byte(1) == 0x80 && byte(2) == 0x80) {
+      out += ' ';
+      i += 2;
+      continue;
+    }
+    out += text[i];
+  }
   return out;
 }
 
 std::optional<double> numericValue(std::string_view text) {
-  const std::string t(trimBlanks(compatibilityForm(text)));
+  std::string t(trimBlanks(fullWidthFolded(text)));
   if (!isNumber(t)) return std::nullopt;
-  // The game reads "." as the decimal point whatever the player's locale, so the conversion runs
-  // in the C locale. Out of range, it gives an infinity for a huge value and zero for a tiny one.
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtod_l(t.c_str(), nullptr, c);
+  // The game reads "." as the decimal point whatever the player's locale. strtod reads the
+  // locale's own point, so the "." is handed to it as that: this works with every C library the
+  // game is built with, and strtod rounds correctly. Out of range, it gives an infinity for a
+  // huge value and zero for a tiny one.
+  if (const std::size_t point = t.find('.'); point != std::string::npos) {
+    const char* localPoint = std::localeconv()->decimal_point;
+    t.replace(point, 1, localPoint && *localPoint ? localPoint : ".");
+  }
+  return std::strtod(t.c_str(), nullptr);
 }
 
 }  // namespace input

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ clang-format
-  qt6-base-dev qt6-wayland libgl-dev libx11-dev libicu-dev
+  qt6-base-dev qt6-wayland libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::Values(
             "", typed(" q"), {}, {}, " ", true},
     KeyCase{"a full-width blank is not a lone blank",
             "\u3000", typed("5"), {}, {}, "\u30005", false},
-    // Full-width entry: the numeric test reads the compatibility form of the text.
+    // Full-width entry: the numeric test reads the full-width forms as ASCII, and nothing else.
     KeyCase{"full-width 5 and Enter put pattern 5 down",
             "", typed("５\r"), {5.0}, {}, "", false},
     KeyCase{"full-width 12 and Enter put pattern 12 down",
@@ -190,6 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Keys, ::testing::Values(
             "", typed("ｑ"), {}, {}, "ｑ", false},
     KeyCase{"a full-width capital Q does not end the program",
             "", typed("Ｑ"), {}, {}, "Ｑ", false},
+    KeyCase{"1 and a superscript 2 is not numeric and hands over 0",
+            "", typed("1²\r"), {kOff}, {}, "", false},
+    KeyCase{"circled 1 and circled 6 are not numeric and hand over 0",
+            "", typed("①⑥\r"), {kOff}, {}, "", false},
     KeyCase{"Backspace takes a whole full-width digit",
             "", typed("１２\b\r"), {1.0}, {}, "", false}),
     support::NameByRule());

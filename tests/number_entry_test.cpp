@@ -36,16 +36,33 @@ TEST(NumericEntry, AcceptsOneNumberAndNothingElse) {
   }
 }
 
-// The compatibility form of the Unicode tables: full-width forms become ASCII, an ideographic
-// blank a blank, and the rest stays as it is.
-TEST(NumericEntry, CompatibilityFormFollowsTheUnicodeTables) {
-  EXPECT_EQ(input::compatibilityForm("１２．５Ｅ－１"), "12.5E-1");
-  EXPECT_EQ(input::compatibilityForm("\u3000５\u3000"), " 5 ");
-  EXPECT_EQ(input::compatibilityForm("置き方"), "置き方");
-  EXPECT_EQ(input::compatibilityForm("\xff\xfe"
-                                     "7"),
-            "\uFFFD\uFFFD"
-            "7");  // broken bytes
+// Only the full-width forms an input method types are folded: U+FF01..U+FF5E to ASCII and the
+// ideographic blank to a blank. Superscripts, circled digits and everything else stay as they
+// are, and so do bytes that are not UTF-8.
+TEST(NumericEntry, FoldsFullWidthFormsAndNothingElse) {
+  struct Case {
+    const char* text;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"１２．５Ｅ－１", "12.5E-1"},
+      {"\u3000５\u3000", " 5 "},
+      {"！～", "!~"},                                // the first and the last of the range
+      {"\uFF00\uFF5F\uFFE5", "\uFF00\uFF5F\uFFE5"},  // just outside it, and the yen sign
+      {"置き方", "置き方"},
+      {"1²", "1²"},
+      {"①⑥", "①⑥"},
+      {"𝟏", "𝟏"},                        // a mathematical digit
+      {"\xff\xef\xbc", "\xff\xef\xbc"},  // broken and cut-off bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(input::fullWidthFolded(c.text), c.folded) << c.text;
+}
+
+// Look-alikes that are not the full-width forms are not numbers.
+TEST(NumericEntry, SuperscriptsAndCircledDigitsAreNotNumbers) {
+  for (const char* text : {"1²", "①⑥", "²", "𝟏𝟔", "١٢"}) {
+    EXPECT_FALSE(input::numericValue(text).has_value()) << text;
+  }
 }
 
 // Values beyond a double become an infinity of their sign, or zero when too small to tell.
