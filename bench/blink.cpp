@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
+#include "qt/form1.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   const int intervals = argc > 1 ? std::stoi(argv[1]) : 20;
-  app::Form1 form;
+  qt::Form1 form;
   form.setEndProgram([] {});
   QElapsedTimer clock;
   std::vector<double> ticks;

@@ -6,26 +6,26 @@
 
 #include <QApplication>
 
-#include "app/form1.h"
 #include "fakes/fake_window.h"
 #include "game/game.h"
 #include "game/startup.h"
-#include "gfx/raster_surface.h"
 #include "gfx/recording_surface.h"
 #include "input/hint.h"
+#include "qt/form1.h"
+#include "qt/raster_surface.h"
 
 namespace {
 
 // The surface of a 1920 x 1080 screen at 96 dpi.
-gfx::RasterSurface& screenSurface() {
-  static gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
+qt::RasterSurface& screenSurface() {
+  static qt::RasterSurface surface(QSize(1920, 1080), 96, 1);
   return surface;
 }
 
 // A fresh surface each time, as at a real start: its image and its caches start empty.
 void StartUpDrawing(benchmark::State& state) {
   for (auto _ : state) {
-    gfx::RasterSurface surface(QSize(1920, 1080), 96, 1);
+    qt::RasterSurface surface(QSize(1920, 1080), 96, 1);
     gfx::Drawing drawing(surface);
     feedback::MessageArea messages(drawing);
     game::GameState s;
@@ -67,7 +67,7 @@ BENCHMARK(CursorTick)->Unit(benchmark::kMicrosecond);
 
 // The same tick in the real window: the bar's own rectangle is repainted on the screen at once.
 void WindowTick(benchmark::State& state) {
-  app::Form1 form;
+  qt::Form1 form;
   form.Form_Load();
   QCoreApplication::processEvents();
   for (auto _ : state) form.game().cursor().Timer1_Timer();

@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/form1.h"
+#include "qt/form1.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  app::Form1 form;
+  qt::Form1 form;
   form.setEndProgram([] {});
   form.Form_Load();
   form.setGeometry(QGuiApplication::primaryScreen()->geometry());

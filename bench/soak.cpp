@@ -15,7 +15,7 @@
 #include <random>
 #include <string>
 
-#include "app/form1.h"
+#include "qt/form1.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ const Qt::Key kKeys[] = {Qt::Key_0,      Qt::Key_1,      Qt::Key_2,     Qt::Key_
                          Qt::Key_Return, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace,
                          Qt::Key_A,      Qt::Key_Period, Qt::Key_Minus};
 
-void randomEvent(app::Form1& form, std::mt19937& random, bool boxesOnly) {
+void randomEvent(qt::Form1& form, std::mt19937& random, bool boxesOnly) {
   const int kind = boxesOnly ? 95 + std::uniform_int_distribution<int>(0, 4)(random)
                              : std::uniform_int_distribution<int>(0, 99)(random);
   if (kind < 50) {
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   const long events = argc > 1 ? std::stol(argv[1]) : 100000;
   std::mt19937 random(argc > 2 ? std::stoul(argv[2]) : 20261213);
   const bool boxesOnly = argc > 3 && std::string(argv[3]) == "boxes";
-  app::Form1 form;
+  qt::Form1 form;
   form.setEndProgram([] {});
   form.Form_Load();
   std::printf("%8s %10s\n", "events", "RSS kB");

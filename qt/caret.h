@@ -5,7 +5,7 @@
 
 #include <QProxyStyle>
 
-namespace app {
+namespace qt {
 
 // The text box's caret would blink on a timer of its own, waking the program between the
 // cursor bar's ticks. This style hides and shows it instead, as the ticks tell it: the caret
@@ -25,4 +25,4 @@ class TickedCaret final : public QProxyStyle {
   bool shown_ = true;
 };
 
-}  // namespace app
+}  // namespace qt

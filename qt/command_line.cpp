@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Reading the options with Qt's own parser.
-#include "app/command_line.h"
+#include "qt/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 
-namespace app {
+namespace qt {
 
 namespace {
 
@@ -88,4 +88,4 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
   return std::nullopt;
 }
 
-}  // namespace app
+}  // namespace qt

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace app {
+namespace qt {
 
 // Reads the options before any application object exists, so that it works with no display.
 // --help and --version print to standard output and give 0; an unknown option or an argument
@@ -13,4 +13,4 @@ namespace app {
 // game is to start.
 std::optional<int> readCommandLine(int argc, char* argv[]);
 
-}  // namespace app
+}  // namespace qt

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The desktop id and the icon, from the values the build gives.
-#include "app/desktop_identity.h"
+#include "qt/desktop_identity.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -9,7 +9,7 @@
 
 #include "window_icon.inc"
 
-namespace app {
+namespace qt {
 
 void setDesktopIdentity() {
   const QString id = QStringLiteral(RADAMIO_APP_ID);
@@ -27,4 +27,4 @@ QIcon gameIcon() {
   return icon;
 }
 
-}  // namespace app
+}  // namespace qt

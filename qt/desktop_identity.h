@@ -5,7 +5,7 @@
 
 #include <QIcon>
 
-namespace app {
+namespace qt {
 
 // Gives Qt the game's desktop id before the window exists: it becomes the Wayland app id and
 // the X11 window class, both matching the desktop entry's file name, so the desktop puts the
@@ -16,4 +16,4 @@ void setDesktopIdentity();
 // installed icon theme.
 QIcon gameIcon();
 
-}  // namespace app
+}  // namespace qt

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Looking for a desktop session, and catching Qt's failure to open it.
-#include "app/desktop_session.h"
+#include "qt/desktop_session.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace qt {
 
 namespace {
 
@@ -97,4 +97,4 @@ std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]) {
   return std::make_unique<QApplication>(argc, argv);
 }
 
-}  // namespace app
+}  // namespace qt

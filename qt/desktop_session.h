@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <memory>
 
-namespace app {
+namespace qt {
 
 // Whether Qt has a platform to open the window on: a display named in the environment, a
 // platform chosen by QT_QPA_PLATFORM, or -platform on the command line.
@@ -18,4 +18,4 @@ bool hasDesktopSession(int argc, char* argv[]);
 // abort with advice to reinstall. `argc` must outlive the application, as Qt requires.
 std::unique_ptr<QApplication> startApplication(int& argc, char* argv[]);
 
-}  // namespace app
+}  // namespace qt

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The window: its properties, controls and event wiring.
-#include "app/form1.h"
+#include "qt/form1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,14 +10,14 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/desktop_identity.h"
-#include "app/key_codes.h"
-#include "gfx/window_font.h"
 #include "input/help.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "qt/desktop_identity.h"
+#include "qt/key_codes.h"
+#include "qt/window_font.h"
 
-namespace app {
+namespace qt {
 
 namespace {
 
@@ -56,7 +56,7 @@ double pixelRatio() {
 const QFont& desktopBoxFont() {
   static const QFont font = [] {
     const QFont desktop = QApplication::font("QMessageBox");
-    QApplication::setFont(gfx::windowFont(kText1FontSize));
+    QApplication::setFont(qt::windowFont(kText1FontSize));
     return desktop;
   }();
   return font;
@@ -68,7 +68,7 @@ const QFont& desktopBoxFont() {
 // window's font set first, every font it is laid out in is one the window shows anyway.
 QLineEdit* newText1(QWidget* window) {
   (void)desktopBoxFont();
-  window->setFont(gfx::windowFont(gfx::kDesignFontSize));
+  window->setFont(qt::windowFont(gfx::kDesignFontSize));
   return new QLineEdit(window);
 }
 
@@ -110,7 +110,7 @@ Form1::Form1(QWidget* parent)
   }
   surface_.ensureCovers(size);
 
-  Text1->setFont(gfx::windowFont(kText1FontSize));
+  Text1->setFont(qt::windowFont(kText1FontSize));
   Text1->setFrame(false);
   QPalette boxColours = Text1->palette();
   boxColours.setColor(QPalette::Base, Qt::black);
@@ -256,4 +256,4 @@ void Form1::publish() {
   messageLabel_->announceIfChanged();
 }
 
-}  // namespace app
+}  // namespace qt

@@ -10,14 +10,14 @@
 #include <cmath>
 #include <functional>
 
-#include "app/caret.h"
-#include "app/message_label.h"
 #include "game/game.h"
 #include "game/window_services.h"
-#include "gfx/raster_surface.h"
 #include "input/game_controls.h"
+#include "qt/caret.h"
+#include "qt/message_label.h"
+#include "qt/raster_surface.h"
 
-namespace app {
+namespace qt {
 
 // Shows the persistent drawing surface and turns Qt's events into the game's handlers. It keeps
 // no game logic of its own: the game runs without it, through WindowServices.
@@ -32,7 +32,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   game::Game& game() { return game_; }
-  gfx::RasterSurface& surface() { return surface_; }
+  qt::RasterSurface& surface() { return surface_; }
   // Twips to logical pixels and back, through the screen's logical DPI.
   double toPixels(double twips) const { return surface_.toLogical(twips); }
   double toTwips(double pixels) const { return surface_.toTwips(pixels); }
@@ -66,7 +66,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   // Twips to whole logical pixels, for the window's and Text1's geometry.
   int pixels(double twips) const { return static_cast<int>(std::lround(toPixels(twips))); }
 
-  gfx::RasterSurface surface_;
+  qt::RasterSurface surface_;
   game::Game game_;
   input::GameControls controls_;
   MessageLabel* const messageLabel_;  // the message area for screen readers
@@ -76,4 +76,4 @@ class Form1 final : public QWidget, public game::WindowServices {
   std::function<void()> endProgram_;
 };
 
-}  // namespace app
+}  // namespace qt

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Growing the tiles and marking ink.
-#include "gfx/ink_tiles.h"
+#include "qt/ink_tiles.h"
 
-namespace gfx {
+namespace qt {
 
 void InkTiles::resize(QSize size) {
   const int columns = (size.width() + kTile - 1) / kTile;
@@ -26,4 +26,4 @@ void InkTiles::mark(const QRect& r) {
   }
 }
 
-}  // namespace gfx
+}  // namespace qt

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace gfx {
+namespace qt {
 
 // Every pixel outside the inked tiles is black. A black box then needs filling only where its
 // tiles are inked: clearing the message area costs the size of the last message, not of the area.
@@ -61,4 +61,4 @@ void InkTiles::clear(const QRect& r, Fill fill) {
   }
 }
 
-}  // namespace gfx
+}  // namespace qt

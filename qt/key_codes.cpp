@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Key, modifier and button codes.
-#include "app/key_codes.h"
+#include "qt/key_codes.h"
 
 #include "input/codes.h"
 
-namespace app {
+namespace qt {
 
 int keyCode(const QKeyEvent& event) {
   const int key = event.key();
@@ -51,4 +51,4 @@ int mouseButton(Qt::MouseButton button) {
   }
 }
 
-}  // namespace app
+}  // namespace qt

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <optional>
 
-namespace app {
+namespace qt {
 
 // The key code of a key-down: 112..123 for F1..F12, 0 for every key the handler does not test.
 int keyCode(const QKeyEvent& event);
@@ -21,4 +21,4 @@ int shiftState(Qt::KeyboardModifiers modifiers);
 // Left 1, right 2, middle 4; 0 for any other button.
 int mouseButton(Qt::MouseButton button);
 
-}  // namespace app
+}  // namespace qt

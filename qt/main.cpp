@@ -5,30 +5,30 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "app/command_line.h"
-#include "app/desktop_identity.h"
-#include "app/desktop_session.h"
-#include "app/form1.h"
-#include "gfx/window_font.h"
+#include "qt/command_line.h"
+#include "qt/desktop_identity.h"
+#include "qt/desktop_session.h"
+#include "qt/form1.h"
+#include "qt/window_font.h"
 
 int main(int argc, char* argv[]) {
-  if (const auto status = app::readCommandLine(argc, argv)) return *status;
-  if (!app::hasDesktopSession(argc, argv)) {
+  if (const auto status = qt::readCommandLine(argc, argv)) return *status;
+  if (!qt::hasDesktopSession(argc, argv)) {
     std::fputs(
         "radamio: ラダミオ needs a desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is "
         "set.\n",
         stderr);
     return 1;
   }
-  const auto application = app::startApplication(argc, argv);
-  if (!gfx::japaneseFontInstalled()) {
+  const auto application = qt::startApplication(argc, argv);
+  if (!qt::japaneseFontInstalled()) {
     std::fputs(
         "radamio: no installed font can show Japanese text, so the game's texts will show "
         "as boxes; install the package fonts-ipafont-gothic.\n",
         stderr);
   }
-  app::setDesktopIdentity();
-  app::Form1 form;
+  qt::setDesktopIdentity();
+  qt::Form1 form;
   form.Form_Load();
   return QApplication::exec();
 }

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The message label and its accessible interface.
-#include "app/message_label.h"
+#include "qt/message_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-namespace app {
+namespace qt {
 
 namespace {
 
@@ -56,4 +56,4 @@ void MessageLabel::announceIfChanged() {
   QAccessible::updateAccessibility(&event);
 }
 
-}  // namespace app
+}  // namespace qt

@@ -8,7 +8,7 @@
 
 #include "feedback/message.h"
 
-namespace app {
+namespace qt {
 
 // An invisible stand-in for the message area in the accessibility tree: a label over the area
 // that draws nothing and lets presses through to the window, whose name is the message shown.
@@ -30,4 +30,4 @@ class MessageLabel final : public QWidget {
   unsigned long announced_ = 0;
 };
 
-}  // namespace app
+}  // namespace qt

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Drawing into the window's backing image.
-#include "gfx/raster_surface.h"
+#include "qt/raster_surface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "gfx/window_font.h"
+#include "qt/window_font.h"
 
-namespace gfx {
+namespace qt {
 
 namespace {
 
@@ -52,7 +52,7 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
     : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
-      points_(kDesignFontSize) {
+      points_(gfx::kDesignFontSize) {
   ink_.resize(image_.size());
 }
 
@@ -85,7 +85,7 @@ void RasterSurface::fillPixels(const QRect& r, QRgb value) {
   markDirty(r);
 }
 
-void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour) {
+void RasterSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
                           QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
   const QRect clipped = box & image_.rect();
@@ -100,7 +100,7 @@ void RasterSurface::fillRect(float x1, float y1, float x2, float y2, Rgb colour)
   }
 }
 
-void RasterSurface::setPixel(float x, float y, Rgb colour) {
+void RasterSurface::setPixel(float x, float y, gfx::Rgb colour) {
   const QPoint p = devicePixel(x, y);
   if (!image_.rect().contains(p)) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
@@ -109,7 +109,7 @@ void RasterSurface::setPixel(float x, float y, Rgb colour) {
   markDirty(QRect(p, QSize(1, 1)));
 }
 
-void RasterSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
+void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
   // A static text is placed by its top-left corner: the text hangs below the pen.
   const QPointF topLeft(toLogical(x), toLogical(y));
   const QSizeF size = layout(text).size().expandedTo(QSizeF(0, font().lineHeight));
@@ -264,4 +264,4 @@ void RasterSurface::ensureCovers(QSize logicalSize) {
   ink_.resize(image_.size());
 }
 
-}  // namespace gfx
+}  // namespace qt

@@ -14,21 +14,21 @@
 #include <utility>
 
 #include "gfx/geometry.h"
-#include "gfx/ink_tiles.h"
 #include "gfx/surface.h"
+#include "qt/ink_tiles.h"
 
-namespace gfx {
+namespace qt {
 
 // Twips map to device pixels through the logical DPI and the device pixel ratio, in this class
 // alone. The image starts black and only grows, keeping its content.
-class RasterSurface final : public Surface {
+class RasterSurface final : public gfx::Surface {
  public:
   // `logicalSize` in logical pixels; `dpi` is the logical dots per inch of the screen.
   RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio);
 
-  void fillRect(float x1, float y1, float x2, float y2, Rgb colour) override;
-  void setPixel(float x, float y, Rgb colour) override;
-  void drawText(float x, float y, std::string_view text, Rgb colour) override;
+  void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) override;
+  void setPixel(float x, float y, gfx::Rgb colour) override;
+  void drawText(float x, float y, std::string_view text, gfx::Rgb colour) override;
   void setFontSize(double points) override;
   float lineHeight() const override;
   void flush() override;
@@ -45,8 +45,8 @@ class RasterSurface final : public Surface {
   // The device pixel in which the point (x, y) twips lies.
   QPoint devicePixel(float x, float y) const;
   // Twips to logical pixels and back.
-  double toLogical(double twips) const { return twips * dpi_ / kTwipsPerInch; }
-  double toTwips(double logical) const { return logical * kTwipsPerInch / dpi_; }
+  double toLogical(double twips) const { return twips * dpi_ / gfx::kTwipsPerInch; }
+  double toTwips(double logical) const { return logical * gfx::kTwipsPerInch / dpi_; }
 
  private:
   int toDevice(double twips) const;
@@ -105,4 +105,4 @@ class RasterSurface final : public Surface {
   std::function<void(const QRect&)> onFlush_;
 };
 
-}  // namespace gfx
+}  // namespace qt

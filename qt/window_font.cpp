@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Resolving the window's face once, from the fonts that are installed.
-#include "gfx/window_font.h"
+#include "qt/window_font.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace gfx {
+namespace qt {
 
 namespace {
 
@@ -45,4 +45,4 @@ QFont windowFont(double points) {
   return font;
 }
 
-}  // namespace gfx
+}  // namespace qt

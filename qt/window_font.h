@@ -6,7 +6,7 @@
 #include <QFont>
 #include <QString>
 
-namespace gfx {
+namespace qt {
 
 // The family the window's texts are drawn in: the window's face if a font of it is installed,
 // else the first installed of the fonts that stand in for it (IPA PGothic first, which has the
@@ -21,4 +21,4 @@ bool japaneseFontInstalled();
 // The window's font at `points`, normal weight.
 QFont windowFont(double points);
 
-}  // namespace gfx
+}  // namespace qt

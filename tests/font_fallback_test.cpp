@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/form1.h"
-#include "gfx/window_font.h"
+#include "qt/form1.h"
+#include "qt/window_font.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void useLatinFontsOnly() {
 // The program as a user starts it, on the offscreen platform: its first line on standard error,
 // and whether it was still running once it had said it.
 TEST(NoJapaneseFont, TheGameSaysWhichPackageToInstallAndStarts) {
-  ASSERT_FALSE(gfx::japaneseFontInstalled()) << "the font configuration still has Japanese";
+  ASSERT_FALSE(qt::japaneseFontInstalled()) << "the font configuration still has Japanese";
   QProcess game;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -61,7 +61,7 @@ TEST(NoJapaneseFont, TheGameSaysWhichPackageToInstallAndStarts) {
 // Without a Japanese font the window still plays: a typed 3 and Enter put pattern 3 down, and
 // its first cell turns dark blue.
 TEST(NoJapaneseFont, TheGameStillPlays) {
-  app::Form1 form;
+  qt::Form1 form;
   form.setEndProgram([] {});
   form.Form_Load();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -11,7 +11,7 @@
 
 #include <functional>
 #include <ostream>
-#include "app/form1.h"
+#include "qt/form1.h"
 
 #include "support/case_name.h"
 #include "support/frame_pixels.h"

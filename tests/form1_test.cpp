@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QScreen>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -12,10 +11,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
-#include "app/form1.h"
-#include "gfx/window_font.h"
+#include "qt/form1.h"
+#include "qt/window_font.h"
 #include "support/desktop_font.h"
 #include "support/window_fixture.h"
 
@@ -35,7 +35,7 @@ TEST_F(Window, HasItsTitleColoursAndTimer) {
   EXPECT_EQ(form.Timer1->interval(), 500);
   EXPECT_EQ(form.Timer1->timerType(), Qt::PreciseTimer);
   EXPECT_TRUE(form.Timer1->isActive());
-  EXPECT_EQ(form.font().family(), gfx::windowFamily());
+  EXPECT_EQ(form.font().family(), qt::windowFamily());
   EXPECT_DOUBLE_EQ(form.font().pointSizeF(), 10.5);
   EXPECT_EQ(form.windowIcon().availableSizes(),
             (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
@@ -51,7 +51,7 @@ TEST_F(Window, TextBoxHasItsPlaceLookAndFocus) {
   EXPECT_EQ(t->palette().color(QPalette::Base), QColor(Qt::black));
   EXPECT_EQ(t->palette().color(QPalette::Text), QColor(Qt::white));
   EXPECT_DOUBLE_EQ(t->font().pointSizeF(), 11.25);
-  EXPECT_EQ(t->font().family(), gfx::windowFamily());
+  EXPECT_EQ(t->font().family(), qt::windowFamily());
   EXPECT_EQ(t->text(), QString());
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -63,12 +63,12 @@ TEST_F(Window, TextBoxHasItsPlaceLookAndFocus) {
 TEST_F(Window, FaceResolvesToTheFirstInstalledStandIn) {
   const QStringList installed = QFontDatabase::families();
   if (installed.contains(QString::fromUtf8("ＭＳ Ｐゴシック"))) {
-    EXPECT_EQ(gfx::windowFamily(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(qt::windowFamily(), QString::fromUtf8("ＭＳ Ｐゴシック"));
   } else {
     ASSERT_TRUE(installed.contains(QStringLiteral("IPAPGothic"))) << "the tests need IPAPGothic";
-    EXPECT_EQ(gfx::windowFamily(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(qt::windowFamily(), QStringLiteral("IPAPGothic"));
   }
-  EXPECT_TRUE(gfx::japaneseFontInstalled());
+  EXPECT_TRUE(qt::japaneseFontInstalled());
 }
 
 // The window's face resolves to an installed font that has a glyph for every character of the
@@ -97,9 +97,10 @@ TEST_F(Window, KeysReachTheWindowBeforeTheTextBox) {
 
 // At creation, before it is maximised, the drawing area itself is centred on the screen.
 TEST(WindowAtCreation, DrawingAreaIsCentred) {
-  app::Form1 form;
+  qt::Form1 form;
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  EXPECT_EQ(form.geometry().size(), QSize(qRound(form.toPixels(10200)), qRound(form.toPixels(8580))));
+  EXPECT_EQ(form.geometry().size(),
+            QSize(qRound(form.toPixels(10200)), qRound(form.toPixels(8580))));
   EXPECT_LE((form.geometry().center() - screen.center()).manhattanLength(), 1);
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
-  gfx::RasterSurface surface(QSize(1100, 700), 96, 1);
+  qt::RasterSurface surface(QSize(1100, 700), 96, 1);
   fakes::FakeWindow window;
   game::Game g(surface, window);
   g.Form_Load();

@@ -8,14 +8,14 @@
 #include <random>
 
 #include "gfx/drawing.h"
-#include "gfx/raster_surface.h"
+#include "qt/raster_surface.h"
 
 namespace {
 
 using gfx::Corner;
 
 struct Raster : ::testing::Test {
-  gfx::RasterSurface surface{QSize(1100, 700), 96, 1};
+  qt::RasterSurface surface{QSize(1100, 700), 96, 1};
   gfx::Drawing d{surface};
 
   QColor at(float x, float y) const {
@@ -46,7 +46,7 @@ TEST_F(Raster, TwipsMapThroughTheLogicalDpi) {
 // A cell given bottom-left first with a relative (350, -350) fills exactly the pixels of the
 // same box given top-left first.
 TEST_F(Raster, CornerOrderDoesNotMatter) {
-  gfx::RasterSurface other(QSize(1100, 700), 96, 1);
+  qt::RasterSurface other(QSize(1100, 700), 96, 1);
   gfx::Drawing d2(other);
   d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
   d2.fillBox(Corner::Absolute, 3750, 550, Corner::Absolute, 4100, 900, 1);
@@ -140,7 +140,7 @@ TEST_F(Raster, FlushReportsOnlyTheRectangleDrawn) {
 // On a screen with two device pixels a logical pixel, the image has twice the resolution and
 // a cell covers twice the pixels each way, so edges and text stay crisp.
 TEST(RasterHiDpi, ImageIsInDevicePixels) {
-  gfx::RasterSurface surface(QSize(1100, 700), 96, 2);
+  qt::RasterSurface surface(QSize(1100, 700), 96, 2);
   gfx::Drawing d(surface);
   EXPECT_EQ(surface.image().size(), QSize(2200, 1400));
   d.fillBox(Corner::Absolute, 3750, 900, Corner::Relative, 350, -350, 1);
@@ -167,7 +167,7 @@ TEST_F(Raster, GrowingKeepsTheContent) {
 // points in any colours, black ones among them, the image is exactly what filling every box
 // whole would give.
 TEST(RasterInk, BlackBoxesClearExactlyWhatFillingWholeWould) {
-  gfx::RasterSurface surface(QSize(300, 200), 96, 1);
+  qt::RasterSurface surface(QSize(300, 200), 96, 1);
   QImage expected(surface.image().size(), QImage::Format_RGB32);
   expected.fill(Qt::black);
   std::mt19937 random(11);
@@ -205,7 +205,7 @@ TEST(RasterKeptLines, AreExactlyWhatDrawingAgainGives) {
   for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
     for (const float shift : {0.0f, 3.0f, 7.5f, 11.0f}) {
       for (const char* line : lines) {
-        gfx::RasterSurface once(QSize(900, 200), 96, ratio), twice(QSize(900, 200), 96, ratio);
+        qt::RasterSurface once(QSize(900, 200), 96, ratio), twice(QSize(900, 200), 96, ratio);
         gfx::Drawing d1(once), d2(twice);
         const float x = 7000 + shift, y = 500 + shift;
         for (gfx::Drawing* d : {&d1, &d2}) {

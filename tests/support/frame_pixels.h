@@ -8,7 +8,7 @@
 
 #include "game/state.h"
 #include "gfx/palette.h"
-#include "gfx/raster_surface.h"
+#include "qt/raster_surface.h"
 
 namespace support {
 
@@ -27,7 +27,7 @@ inline int expectedCellColour(const game::GameState& s, int col, int row) {
 }
 
 // The palette entry found at the centre of frame cell (col, row), or -1 for another colour.
-inline int cellColourOnScreen(const QImage& image, const gfx::RasterSurface& surface, int col,
+inline int cellColourOnScreen(const QImage& image, const qt::RasterSurface& surface, int col,
                               int row) {
   const QPoint p = surface.devicePixel(3400 + 350 * col + 175, 550 + 350 * row - 175);
   const QColor c = image.pixelColor(p);
@@ -37,7 +37,7 @@ inline int cellColourOnScreen(const QImage& image, const gfx::RasterSurface& sur
 }
 
 // Empty when every interior cell shows the colour the state implies; else the first mismatch.
-inline std::string frameMismatch(const QImage& image, const gfx::RasterSurface& surface,
+inline std::string frameMismatch(const QImage& image, const qt::RasterSurface& surface,
                                  const game::GameState& s) {
   for (int col = 1; col <= 8; ++col) {
     for (int row = 1; row <= 3; ++row) {

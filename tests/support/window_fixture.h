@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "app/form1.h"
+#include "qt/form1.h"
 
 namespace support {
 
@@ -19,7 +19,7 @@ class WindowFixture : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
 
-  app::Form1 form;
+  qt::Form1 form;
   int ended = 0;
 };
 
