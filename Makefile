@@ -6,19 +6,22 @@
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
 # make memcheck: the unit tests under valgrind's memcheck.
+# make wasm-test: the core's unit tests and the fuzzer's seeds as WebAssembly under Node.js, in
+#   build-web/ (make test runs them too).
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display
+	check-display wasm-build wasm-test
 
 run: check-display deps release
 	./build/radamio
 
-test: deps release asan fuzz-build
+test: deps release asan fuzz-build wasm-build
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
+	cd build-web && ctest --output-on-failure
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 build: release
@@ -33,6 +36,15 @@ release:
 asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(CONFIGURE) -DRADAMIO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
+
+# The WebAssembly build: the core with Debian's clang for wasm32-wasi; its tests run under Node.js
+# and compare their results with the release build's core_tests.
+wasm-build:
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
+	cmake --build build-web -j $(JOBS)
+
+wasm-test: deps release wasm-build
+	cd build-web && ctest --output-on-failure
 
 # The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the
 # seeds in fuzz/seeds stay as they are.

@@ -27,6 +27,8 @@ TEST(FieldValue, ReadsTwoCharacterFields) {
   }
 }
 
+// Death tests need a child process, which not every platform has (WebAssembly has none).
+#if GTEST_HAS_DEATH_TEST
 // A field must lie within its text: reading past the end is a programming error and stops.
 TEST(FieldValueDeathTest, FieldOutsideTheTextStops) {
   EXPECT_EQ(game::fieldValue("-2", 1), -2);  // the last whole field is still inside
@@ -34,6 +36,7 @@ TEST(FieldValueDeathTest, FieldOutsideTheTextStops) {
   EXPECT_DEATH((void)game::fieldValue(" 1 0", 5), "pattern field outside its text");
   EXPECT_DEATH((void)game::fieldValue(" 1 0", 0), "pattern field outside its text");
 }
+#endif
 
 // The cell order of every pattern keeps the anchor first in column order, and puts a guard cell
 // before any offset of 2, so the cell test meets the border before it can leave the grid.

@@ -8,6 +8,8 @@
 
 namespace {
 
+// Death tests need a child process, which not every platform has (WebAssembly has none).
+#if GTEST_HAS_DEATH_TEST
 // An index outside the declared bounds stops the program instead of touching other memory.
 TEST(CheckedDeathTest, IndexOutsideTheBoundsStops) {
   game::GameState s;
@@ -26,5 +28,6 @@ TEST(CheckedDeathTest, SixteenBitOverflowStops) {
   EXPECT_DEATH((void)game::sub(-32768, 1), "16-bit overflow");
   EXPECT_DEATH((void)game::mul(350, 100), "16-bit overflow");
 }
+#endif
 
 }  // namespace

@@ -76,7 +76,10 @@ TEST(NumericEntry, OutOfRangeValuesSaturate) {
 TEST(NumericEntry, DecimalPointIgnoresTheLocale) {
   const char* previous = std::setlocale(LC_NUMERIC, nullptr);
   const std::string saved = previous ? previous : "C";
-  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  // Some C libraries accept any locale name and keep "." (wasi-libc does): only a decimal comma
+  // shows that the German locale is really in force.
+  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr &&
+                        std::string(std::localeconv()->decimal_point) == ",";
   EXPECT_DOUBLE_EQ(*input::numericValue("2.5"), 2.5);
   EXPECT_FALSE(input::numericValue("2,5").has_value());
   std::setlocale(LC_NUMERIC, saved.c_str());
