@@ -45,12 +45,17 @@ start_xvfb() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Waits up to 20 s for a visible window titled ラダミオ and prints its id.
+# Waits up to 20 s for a visible window titled ラダミオ and prints its id; gives up at once if
+# the game has ended before showing it.
 game_window() {
   local id=""
   for _ in $(seq 1 200); do
     id=$(xdotool search --onlyvisible --name '^ラダミオ$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
+    if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
+      echo "the game ended before its window appeared" >&2
+      return 1
+    fi
     sleep 0.1
   done
   echo "no window titled ラダミオ appeared" >&2
