@@ -6,12 +6,14 @@
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
 # make memcheck: the unit tests under valgrind's memcheck.
+# make golden: writes tests/golden/*.txt from what the game draws now, and shows what changed:
+#   golden files are never edited by hand; their diff is read before it is committed.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display
+	check-display golden
 
 run: check-display deps release
 	./build/radamio
@@ -57,6 +59,11 @@ memcheck: deps
 	    --leak-check=full --show-leak-kinds=definite --num-callers=30 \
 	    --suppressions=tests/valgrind.supp build-memcheck/tests/$$t --gtest_brief=1 || exit 1; \
 	done
+
+golden: deps release
+	cd build && RADAMIO_WRITE_GOLDEN=1 tests/core_tests --gtest_filter='*GoldenFile' --gtest_brief=1
+	@if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then \
+	  git --no-pager diff --stat -- tests/golden; fi
 
 package: deps release
 	cd build && cpack -G DEB

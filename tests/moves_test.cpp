@@ -204,9 +204,7 @@ TEST_F(ShortGame, DrawingMatchesTheGoldenFile) {
   tick();
   select(0);
   for (int n : {4, 10, 14, 10, 6, 3, 16, 12}) select(n);
-  const std::string golden = support::readGolden("short_game.txt");
-  ASSERT_NE(golden, "") << "missing golden file";
-  EXPECT_EQ(support::firstDifference(drawn, golden), "");
+  EXPECT_EQ(support::matchesGolden("short_game.txt", drawn), "");
 }
 
 }  // namespace
