@@ -6,6 +6,7 @@
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
 # make memcheck: the unit tests under valgrind's memcheck.
+# make format: formats every C and C++ file with clang-format (make test fails on one that is not).
 # make golden: writes tests/golden/*.txt from what the game draws now, and shows what changed:
 #   golden files are never edited by hand; their diff is read before it is committed.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -13,7 +14,7 @@ CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display golden
+	check-display golden format
 
 run: check-display deps release
 	./build/radamio
@@ -59,6 +60,9 @@ memcheck: deps
 	    --leak-check=full --show-leak-kinds=definite --num-callers=30 \
 	    --suppressions=tests/valgrind.supp build-memcheck/tests/$$t --gtest_brief=1 || exit 1; \
 	done
+
+format:
+	scripts/format.sh
 
 golden: deps release
 	cd build && RADAMIO_WRITE_GOLDEN=1 tests/core_tests --gtest_filter='*GoldenFile' --gtest_brief=1
