@@ -134,7 +134,6 @@ TEST_F(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
 // A board's four cells are drawn where its pattern lies: pattern 3 at (1, 1) covers (1, 1),
 // (2, 1), (2, 2) and (2, 3), each drawn bottom-left first, 350 right and 350 up.
 TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
-  surface.clear();
   game.繰り返し(std::int16_t{3});
   std::vector<std::string> cells;
   for (const auto& op : surface.ops())
@@ -156,7 +155,6 @@ TEST_F(CursorAndMoves, PutDownErasesTheBarFirstAndRefusalsDoNot) {
   const auto boardCell = [](const gfx::DrawOp& op) {
     return op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
   };
-  surface.clear();
   game.繰り返し(std::int16_t{1});  // refused
   EXPECT_TRUE(std::none_of(surface.ops().begin(), surface.ops().end(), barErase));
   surface.clear();
