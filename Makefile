@@ -8,12 +8,15 @@
 # make memcheck: the unit tests under valgrind's memcheck.
 # make wasm-test: the core's unit tests and the fuzzer's seeds as WebAssembly under Node.js, in
 #   build-web/ (make test runs them too).
+# make format: formats every C and C++ file with clang-format (make test fails on one that is not).
+# make golden: writes tests/golden/*.txt from what the game draws now, and shows what changed:
+#   golden files are never edited by hand; their diff is read before it is committed.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display wasm-build wasm-test
+	check-display wasm-build wasm-test golden format
 
 run: check-display deps release
 	./build/radamio
@@ -69,6 +72,14 @@ memcheck: deps
 	    --leak-check=full --show-leak-kinds=definite --num-callers=30 \
 	    --suppressions=tests/valgrind.supp build-memcheck/tests/$$t --gtest_brief=1 || exit 1; \
 	done
+
+format:
+	scripts/format.sh
+
+golden: deps release
+	cd build && RADAMIO_WRITE_GOLDEN=1 tests/core_tests --gtest_filter='*GoldenFile' --gtest_brief=1
+	@if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then \
+	  git --no-pager diff --stat -- tests/golden; fi
 
 package: deps release
 	cd build && cpack -G DEB

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ clang-format
+  cmake make g++ clang-format python3
   qt6-base-dev qt6-wayland libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
@@ -14,6 +14,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev valgrind openbox wmctrl
   lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
+  locales
 )
 
 missing=()

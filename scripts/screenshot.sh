@@ -13,16 +13,12 @@ start_xvfb
 "$game" &
 GAME_PID=$!
 window=$(game_window)
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus_window "$window"
 for n in 4 10 14; do
   xdotool type --delay 30 "$n"
   xdotool key Return
 done
 # The bar blinks: wait until it shows white on its cell, (4, 3).
-for _ in $(seq 1 40); do
-  colour=$(import -window "$window" -depth 8 -crop "1x1+331+85" txt:- 2>/dev/null | tail -n 1)
-  case "$colour" in *"(255,255,255)"*) break ;; esac
-  sleep 0.05
-done
+wait_until 3 "the lit cursor bar" colour_is "$window" 331 85 255,255,255
 import -window "$window" -depth 8 -strip "png:$output"
 echo "wrote $output ($(identify -format '%wx%h' "$output"))"

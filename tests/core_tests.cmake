@@ -7,6 +7,7 @@ set(RADAMIO_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cursor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/moves_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/play_sequence_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/number_entry_test.cpp

@@ -103,6 +103,51 @@ TEST_F(Play, TakeOffLeavesNoBarBehind) {
   EXPECT_EQ(white, 0);
 }
 
+// Records every widget a mouse press is delivered to, in order.
+struct PressSpy : QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+      receivers.push_back(static_cast<QWidget*>(watched));
+    }
+    return false;
+  }
+  std::vector<QWidget*> receivers;
+};
+
+// The message area is part of the window for the mouse, whatever stands over it for screen
+// readers: a right press there takes the last board off and a left press does nothing. The
+// presses go in through the window system's side, so Qt picks the widget under the point, and
+// the window must be the first to get them: a widget over the area that got them first could
+// keep them.
+TEST_F(Play, PressesOverTheMessageAreaReachTheWindow) {
+  QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(4));
+  QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(10));
+  ASSERT_EQ(form.game().state().placed, 2);
+  const QPoint area(qRound(form.toPixels(11000)), qRound(form.toPixels(1250)));
+  PressSpy spy;
+  QCoreApplication::instance()->installEventFilter(&spy);
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, area);
+  EXPECT_EQ(form.game().state().placed, 2) << "a left press over the message area did something";
+  EXPECT_EQ(form.game().messages().line1(), "10番号が押されました");
+  QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, area);
+  QCoreApplication::instance()->removeEventFilter(&spy);
+  EXPECT_EQ(form.game().state().placed, 1)
+      << "a right press over the message area took nothing off";
+  EXPECT_EQ(form.game().messages().line1(), "10番を取り除きました");
+  std::vector<std::string> receivers;
+  for (QWidget* w : spy.receivers) {
+    const QRect r = w->geometry();
+    receivers.push_back(w == &form ? "the window"
+                                   : QString("a widget at %1,%2 %3x%4 in it")
+                                         .arg(r.x())
+                                         .arg(r.y())
+                                         .arg(r.width())
+                                         .arg(r.height())
+                                         .toStdString());
+  }
+  EXPECT_EQ(receivers, (std::vector<std::string>{"the window", "the window"}));
+}
+
 // The cursor bar blinks on the first free cell at each tick: white, then black.
 TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
   const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(573)));

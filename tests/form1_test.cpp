@@ -8,15 +8,14 @@
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "qt/form1.h"
 #include "qt/window_font.h"
 #include "support/desktop_font.h"
+#include "support/message_boxes.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -105,33 +104,26 @@ TEST(WindowAtCreation, DrawingAreaIsCentred) {
 }
 
 // The help box: application-modal, titled "ラダミオ", no icon, one OK button, the three lines on
-// three lines. F1, "?" and a left press in the corner show the same box.
+// three lines, in the desktop's font. F1, "?" and a left press in the corner show the same box.
 TEST_F(Window, HelpBoxShowsThreeLinesAndOneButton) {
-  std::vector<QString> seen;
-  const auto inspectAndClose = [&] {
-    QMessageBox* box = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ラダミオ"));
-    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-    EXPECT_EQ(box->buttons().size(), 1);
-    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-    EXPECT_EQ(box->font(), support::desktopBoxFont) << "the help box keeps the desktop's font";
-    seen.push_back(box->text());
-    box->button(QMessageBox::Ok)->click();
-  };
-  QTimer::singleShot(50, inspectAndClose);
-  QTest::keyClick(form.Text1, Qt::Key_F1);
-  QTimer::singleShot(50, inspectAndClose);
-  QTest::keyClick(form.Text1, '?');
-  QTimer::singleShot(50, inspectAndClose);
-  QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(5, 5));
-  ASSERT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen[0].split('\n').size(), 3);
-  EXPECT_EQ(seen[0].split('\n')[1], QString::fromUtf8("同じ色板は2枚まで使えます"));
-  EXPECT_EQ(seen[1], seen[0]);
-  EXPECT_EQ(seen[2], seen[0]);
+  const auto shown = support::boxesShownBy([&] {
+    QTest::keyClick(form.Text1, Qt::Key_F1);
+    QTest::keyClick(form.Text1, '?');
+    QTest::mouseClick(&form, Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  ASSERT_EQ(shown.size(), 3u);
+  for (const support::ShownBox& box : shown) {
+    EXPECT_EQ(box.title, "ラダミオ");
+    EXPECT_EQ(box.text,
+              "6枚の色板を使って枠のなかを埋めて下さい\n"
+              "同じ色板は2枚まで使えます\n"
+              "左クリックで板をを置きます 右クリックで板を取り除きます");
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.buttons, QMessageBox::Ok);
+    EXPECT_EQ(box.buttonCount, 1);
+    EXPECT_EQ(box.modality, Qt::ApplicationModal);
+    EXPECT_EQ(box.font, support::desktopBoxFont) << "the help box keeps the desktop's font";
+  }
   EXPECT_EQ(form.Text1->text(), QString("?"));  // the typed "?" still went into the box
 }
 
@@ -145,19 +137,11 @@ TEST_F(Window, HintBoxShowsWhatStillCompletesTheFrame) {
   form.Timer1->stop();
   QCoreApplication::processEvents();
   const QImage before = form.grab().toImage();
-  QString shown;
-  QTimer::singleShot(50, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(w);
-      if (!box || !box->isVisible()) continue;
-      EXPECT_EQ(box->windowTitle(), QString::fromUtf8("ラダミオ"));
-      EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-      shown = box->text();
-      box->button(QMessageBox::Ok)->click();
-    }
-  });
-  QTest::keyClick(form.Text1, Qt::Key_F2);
-  EXPECT_EQ(shown, QString::fromUtf8("完成につながる番号: 10, 14"));
+  const auto shown = support::boxesShownBy([&] { QTest::keyClick(form.Text1, Qt::Key_F2); });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].title, "ラダミオ");
+  EXPECT_EQ(shown[0].modality, Qt::ApplicationModal);
+  EXPECT_EQ(shown[0].text, "完成につながる番号: 10, 14");
   EXPECT_EQ(form.Text1->text(), QString("1"));
   EXPECT_FALSE(form.Timer1->isActive());
   EXPECT_EQ(form.grab().toImage(), before);

@@ -26,7 +26,9 @@ TEST(Help, ShowsOneBoxTitledWithTheGamesName) {
   input::説明(window);
   ASSERT_EQ(window.boxes.size(), 1u);
   EXPECT_EQ(window.boxes[0].title, "ラダミオ");
-  EXPECT_EQ(window.boxes[0].text, input::helpText());
+  EXPECT_EQ(window.boxes[0].text,
+            "6枚の色板を使って枠のなかを埋めて下さい\r同じ色板は2枚まで使えます\r"
+            "左クリックで板をを置きます 右クリックで板を取り除きます");
 }
 
 }  // namespace

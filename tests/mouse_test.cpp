@@ -3,12 +3,17 @@
 // Mouse presses: the help corner, the selection bands, the right button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "fakes/fake_controls.h"
 #include "input/codes.h"
 #include "input/mouse.h"
 #include "support/case_name.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -102,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"row band 5 at p 5 gives 17, a take-off", kLeft, 12600, 9000, 17, false},
         Press{"(2100, 9400) gives 17 after two reductions, a take-off", kLeft, 2100, 9400, 17,
               false},
+        Press{"row band 5 at column band 0 folds back twice to 13", kLeft, 2100, 8260, 13, false},
+        Press{"right of the catalogue below its last row folds back to 13", kLeft, 12600, 6160, 13,
+              false},
         Press{"far right in row band 0: after 13..16 twice come numbers above 16", kLeft,
               2000 + 2100 * 25 + 10, 3100, 17, false},
         Press{"billions of twips away give a number far above 16", kLeft, 3e9f, 3e9f, 12857122,
@@ -109,22 +117,36 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"an absurd distance does not overflow", kLeft, 1e30f, 1e30f, 4285714276LL, false}),
     support::NameByRule());
 
-// The band table, row band 0..6 by column band 0..8, at whole twips inside each band.
-TEST(Bands, MatchTheTable) {
-  const int table[7][9] = {
-      {1, 2, 3, 4, 4, 5, 6, 7, 8},          {5, 6, 7, 8, 8, 9, 10, 11, 12},
-      {9, 10, 11, 12, 12, 13, 14, 15, 16},  {13, 14, 15, 16, 16, 13, 14, 15, 16},
-      {13, 14, 15, 16, 16, 13, 14, 15, 16}, {13, 14, 15, 16, 16, 17, 18, 19, 20},
-      {17, 18, 19, 20, 20, 21, 22, 23, 24},
-  };
-  const gfx::Geometry g = bandGeometry();
-  for (int q = 0; q < 7; ++q) {
-    for (int p = 0; p < 9; ++p) {
-      const float y = 3000 + 1050.0f * q + 10, x = 2000 + 2100.0f * p + 10;
-      EXPECT_EQ(input::selectedNumber(g, x, y), table[q][p])
-          << "row band " << q << ", column band " << p;
+using DrawnCatalogue = support::PreparedFixture;
+
+// A left press anywhere on a pattern's anchor cell, as the catalogue draws it, selects that
+// pattern. Each pattern is drawn anchor first, its number after its cells.
+TEST_F(DrawnCatalogue, APressOnEachAnchorCellSelectsItsPattern) {
+  std::optional<gfx::DrawOp> anchor;
+  int found = 0;
+  for (const gfx::DrawOp& op : surface.ops()) {
+    const bool cell = op.kind == gfx::DrawOp::Kind::Fill && op.colour >= 1 && op.colour <= 3;
+    if (cell && !anchor) anchor = op;
+    if (op.kind != gfx::DrawOp::Kind::Text || !anchor) continue;
+    std::istringstream label(op.text);
+    int n = 0;
+    std::string more;
+    ASSERT_TRUE(label >> n && !(label >> more)) << "not a pattern's number: " << op.text;
+    const float left = std::min(anchor->x1, anchor->x2), right = std::max(anchor->x1, anchor->x2);
+    const float top = std::min(anchor->y1, anchor->y2), bottom = std::max(anchor->y1, anchor->y2);
+    const float xs[] = {left + 1, (left + right) / 2, right - 1};
+    const float ys[] = {top + 1, (top + bottom) / 2, bottom - 1};
+    for (float x : xs) {
+      for (float y : ys) {
+        EXPECT_EQ(input::selectedNumber(state().geo, x, y), n)
+            << "pattern " << n << " drawn at " << gfx::describe(*anchor) << ", press at (" << x
+            << ", " << y << ")";
+      }
     }
+    anchor.reset();
+    ++found;
   }
+  EXPECT_EQ(found, 16);
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // Handling a selected number: put-downs, the three refusals, take-offs and completion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
-
 #include <ostream>
 
 #include "support/case_name.h"
@@ -40,7 +39,6 @@ class Moves : public support::GameFixture, public ::testing::WithParamInterface<
 TEST_P(Moves, FollowTheRules) {
   const MoveCase& c = GetParam();
   play(c.before);
-  if (state().placed == 6) window.timerOn = false;  // as the completing move left it
   surface.clear();
   const game::GameState before = state();
   game.繰り返し(c.number);
@@ -91,30 +89,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Moves, ::testing::Values(
              first(3), std::int16_t{0}, {"14番を取り除きました"}, 0, 2, 3, 2, true},
     MoveCase{"a take-off on an empty frame is silent",
              {}, std::int16_t{0}, {}, 0, 0, 1, 1, true},
-    MoveCase{"17 asks for a take-off",
-             first(1), std::int16_t{17}, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"-3 asks for a take-off",
-             first(1), std::int16_t{-3}, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
+    // Which pattern each number selects is the rules' own table; here, what the screen shows of
+    // a fraction and of a number that selects none.
     MoveCase{"2.5 rounds to 2, which meets the border",
              {}, 2.5, {" 2番号が押されました", " 2番号が押されましたが 置けません", kCells2}, 1, 0, 1, 1, true},
     MoveCase{"3.5 rounds to 4",
              {}, 3.5, {" 4番号が押されました"}, 0, 1, 1, 3, true},
     MoveCase{"16.5 rounds to 16",
              {}, 16.5, {"16番号が押されました"}, 0, 1, 1, 2, true},
-    MoveCase{"16.6 rounds to 17, a take-off",
-             first(1), 16.6, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"0.5 rounds to 0, a take-off",
-             first(1), 0.5, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"a number too large for 16 bits asks for a take-off",
-             first(1), 40000.0, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"a large negative number asks for a take-off",
-             first(1), -32769.0, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"an infinity asks for a take-off",
-             first(1), std::numeric_limits<double>::infinity(), {" 4番を取り除きました"}, 0, 0, 1, 1, true},
+    MoveCase{"17 asks for a take-off",
+             first(1), std::int16_t{17}, {" 4番を取り除きました"}, 0, 0, 1, 1, true},
     MoveCase{"not a number asks for a take-off",
-             first(1), std::nan(""), {" 4番を取り除きました"}, 0, 0, 1, 1, true},
-    MoveCase{"the largest 16-bit integer asks for a take-off",
-             first(1), std::int16_t{32767}, {" 4番を取り除きました"}, 0, 0, 1, 1, true}),
+             first(1), std::nan(""), {" 4番を取り除きました"}, 0, 0, 1, 1, true}),
     support::NameByRule());
 // clang-format on
 
@@ -148,7 +134,6 @@ TEST_F(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
 // A board's four cells are drawn where its pattern lies: pattern 3 at (1, 1) covers (1, 1),
 // (2, 1), (2, 2) and (2, 3), each drawn bottom-left first, 350 right and 350 up.
 TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
-  surface.clear();
   game.繰り返し(std::int16_t{3});
   std::vector<std::string> cells;
   for (const auto& op : surface.ops())
@@ -161,19 +146,25 @@ TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
   EXPECT_EQ(state().rest(1), 1);
 }
 
-// A put-down erases the cursor bar before it paints; a refusal leaves the bar alone.
+// A put-down erases the cursor bar before it paints the board's first cell; a refusal leaves the
+// bar alone.
 TEST_F(CursorAndMoves, PutDownErasesTheBarFirstAndRefusalsDoNot) {
-  const auto barErased = [&] {
-    for (const auto& op : surface.ops())
-      if (op.kind == gfx::DrawOp::Kind::Fill && op.colour == 0 && op.x2 - op.x1 == 322) return true;
-    return false;
+  const auto barErase = [](const gfx::DrawOp& op) {
+    return op.kind == gfx::DrawOp::Kind::Fill && op.colour == 0 && op.x2 - op.x1 == 322;
   };
-  surface.clear();
+  const auto boardCell = [](const gfx::DrawOp& op) {
+    return op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
+  };
   game.繰り返し(std::int16_t{1});  // refused
-  EXPECT_FALSE(barErased());
+  EXPECT_TRUE(std::none_of(surface.ops().begin(), surface.ops().end(), barErase));
   surface.clear();
   game.繰り返し(std::int16_t{3});
-  EXPECT_TRUE(barErased());
+  const auto& ops = surface.ops();
+  const auto erase = std::find_if(ops.begin(), ops.end(), barErase);
+  const auto cell = std::find_if(ops.begin(), ops.end(), boardCell);
+  ASSERT_NE(erase, ops.end()) << "the bar was not erased";
+  ASSERT_NE(cell, ops.end()) << "no cell was drawn";
+  EXPECT_LT(erase - ops.begin(), cell - ops.begin()) << "the bar was erased after the first cell";
 }
 
 // After a board is taken off, its history slot keeps its values until the next board overwrites it.
@@ -211,16 +202,7 @@ TEST_F(ShortGame, DrawingMatchesTheGoldenFile) {
   tick();
   select(0);
   for (int n : {4, 10, 14, 10, 6, 3, 16, 12}) select(n);
-  const std::string golden = support::readGolden("short_game.txt");
-  ASSERT_NE(golden, "") << "missing golden file";
-  EXPECT_EQ(support::firstDifference(drawn, golden), "");
-}
-
-// Number labels: a blank before 1..9, none before 10..16.
-TEST(NumberLabel, IsTwoCharactersWide) {
-  EXPECT_EQ(game::numberLabel(7), " 7");
-  EXPECT_EQ(game::numberLabel(12), "12");
-  EXPECT_EQ(game::numberLabel(16), "16");
+  EXPECT_EQ(support::matchesGolden("short_game.txt", drawn), "");
 }
 
 }  // namespace

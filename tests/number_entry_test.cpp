@@ -3,7 +3,6 @@
 // Which typed entries count as numbers, and the values they hand on.
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 
 #include "input/number_entry.h"
@@ -70,20 +69,6 @@ TEST(NumericEntry, OutOfRangeValuesSaturate) {
   EXPECT_EQ(*input::numericValue("1e999"), HUGE_VAL);
   EXPECT_EQ(*input::numericValue("-1e999"), -HUGE_VAL);
   EXPECT_EQ(*input::numericValue("1e-999"), 0.0);
-}
-
-// The decimal point is "." whatever the locale of the machine says.
-TEST(NumericEntry, DecimalPointIgnoresTheLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string saved = previous ? previous : "C";
-  // Some C libraries accept any locale name and keep "." (wasi-libc does): only a decimal comma
-  // shows that the German locale is really in force.
-  const bool switched = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr &&
-                        std::string(std::localeconv()->decimal_point) == ",";
-  EXPECT_DOUBLE_EQ(*input::numericValue("2.5"), 2.5);
-  EXPECT_FALSE(input::numericValue("2,5").has_value());
-  std::setlocale(LC_NUMERIC, saved.c_str());
-  if (!switched) GTEST_SKIP() << "no German locale on this machine; checked in the C locale only";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "support/desktop_font.h"
+#include "support/message_boxes.h"
 
 QFont support::desktopBoxFont;
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   support::desktopBoxFont = QApplication::font("QMessageBox");
   ::testing::InitGoogleTest(&argc, argv);
+  const support::ForgottenBoxGuard guard;
   return RUN_ALL_TESTS();
 }

@@ -73,9 +73,7 @@ TEST_F(Prepared, DrawsTheFrameAfterTheCatalogueAndThePromptLast) {
 
 // The whole start-up picture, operation by operation, against its golden file.
 TEST_F(Prepared, PictureMatchesTheGoldenFile) {
-  const std::string golden = support::readGolden("startup.txt");
-  ASSERT_NE(golden, "") << "missing golden file";
-  EXPECT_EQ(support::firstDifference(surface.dump(), golden), "");
+  EXPECT_EQ(support::matchesGolden("startup.txt", surface.dump()), "");
 }
 
 }  // namespace

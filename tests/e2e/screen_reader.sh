@@ -22,5 +22,5 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$game" &
 GAME_PID=$!
 window=$(game_window) || exit 1
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+focus_window "$window" || exit 1
 /usr/bin/python3 "$here/read_messages.py" 3 " 3番号が押されました"

@@ -11,15 +11,10 @@ export QT_SCALE_FACTOR=$scale
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
-# The colour at a point of the window, as r,g,b.
-colour_at() {
-  import -window "$1" -depth 8 -crop "1x1+$2+$3" txt:- 2>/dev/null | tail -n 1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
-}
-
 "$game" &
 GAME_PID=$!
 window=$(game_window) || exit 1
-sleep 0.5  # let start-up draw
+wait_for_start_up_picture "$window" "$scale" || exit 1
 
 # Frame cell (1, 1) spans 3750..4100 by 550..900 twips: at 96 dpi its middle is (261, 48)
 # logical pixels; the screenshot is in device pixels.
@@ -32,21 +27,15 @@ if [ "$before" != "0,0,0" ]; then
 fi
 
 # Real input through the XTEST extension, to the window that has the input focus.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool type --delay 50 "3"
-xdotool key Return
-after=""
-for _ in $(seq 1 50); do
-  after=$(colour_at "$window" $cx $cy)
-  [ "$after" = "0,0,128" ] && break
-  sleep 0.1
-done
-if [ "$after" != "0,0,128" ]; then
-  echo "cell (1, 1) is $after after typing 3 and Enter, not dark blue (0,0,128)" >&2
+focus_window "$window" || exit 1
+xdotool type --delay 50 "3" || exit 1
+xdotool key Return || exit 1
+if ! wait_until 5 "pattern 3's first cell" colour_is "$window" $cx $cy 0,0,128; then
+  echo "cell (1, 1) is $(colour_at "$window" $cx $cy) after typing 3 and Enter, not dark blue (0,0,128)" >&2
   exit 1
 fi
 
-xdotool type "q"
+xdotool type "q" || exit 1
 game_ended || exit 1
 if [ "$GAME_STATUS" != 0 ]; then
   echo "q ended the game with status $GAME_STATUS, not 0" >&2

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// Reading a golden file of drawing operations, kept beside the tests and checked by hand.
+// Golden files of drawing operations, kept beside the tests: compared by the golden tests, and
+// written by them under `make golden`, whose diff a reviewer reads.
 #pragma once
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,6 +34,28 @@ inline std::string firstDifference(const std::string& drawn, const std::string& 
       return "line " + std::to_string(line) + ": drew " + lineA + " / golden " + lineB;
     }
   }
+}
+
+// Whether the golden tests write their files instead of comparing with them: set by
+// `make golden` as RADAMIO_WRITE_GOLDEN=1.
+inline bool writingGolden() {
+  const char* write = std::getenv("RADAMIO_WRITE_GOLDEN");
+  return write && std::string(write) == "1";
+}
+
+// Empty when `drawn` is the golden file `name` byte for byte; else what differs. When writing,
+// `drawn` becomes the file first, and the file read back must then be the same.
+inline std::string matchesGolden(const std::string& name, const std::string& drawn) {
+  if (writingGolden()) {
+    std::ofstream out(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary | std::ios::trunc);
+    out << drawn;
+    if (!out.flush()) return "could not write the golden file " + name;
+  }
+  const std::string golden = readGolden(name);
+  if (golden.empty()) return "missing golden file " + name + " (make golden writes it)";
+  if (golden == drawn) return {};
+  const std::string line = firstDifference(drawn, golden);
+  return (line.empty() ? "a line ending or the last newline differs" : line) + " in " + name;
 }
 
 }  // namespace support

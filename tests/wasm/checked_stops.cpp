@@ -9,6 +9,7 @@
 
 #include "game/catalogue.h"
 #include "game/checked.h"
+#include "game/rules.h"
 #include "game/state.h"
 
 namespace {
@@ -32,6 +33,17 @@ const char* fieldOutsideTheText() {
   return "a field outside its text did not stop the program";
 }
 
+const char* liftFromAnEmptyFrame() {
+  game::GameState s;
+  s.placed = 1;
+  s.hn(0) = 1;
+  s.pcol(1) = 1;
+  game::lift(s);
+  if (s.placed != 0) return "the last board did not come off";
+  game::lift(s);
+  return "a take-off from an empty frame did not stop the program";
+}
+
 struct Case {
   std::string_view name;
   const char* (*run)();
@@ -41,6 +53,7 @@ constexpr Case kCases[] = {
     {"index", indexOutsideTheBounds},
     {"overflow", sixteenBitOverflow},
     {"field", fieldOutsideTheText},
+    {"lift", liftFromAnEmptyFrame},
 };
 
 }  // namespace
@@ -52,6 +65,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::fprintf(stderr, "usage: checked_stops index|overflow|field\n");
+  std::fprintf(stderr, "usage: checked_stops index|overflow|field|lift\n");
   return 2;
 }

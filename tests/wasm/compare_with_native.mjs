@@ -19,9 +19,10 @@ const kCannotRunAsWebAssembly = new Map([
   ['FieldValueDeathTest.FieldOutsideTheTextStops', 'death test: WASI has no child processes'],
   ['CheckedDeathTest.IndexOutsideTheBoundsStops', 'death test: WASI has no child processes'],
   ['CheckedDeathTest.SixteenBitOverflowStops', 'death test: WASI has no child processes'],
-  // wasi-libc knows only the C locale, so the German half cannot be set up; the C-locale half
-  // runs, and the test reports itself skipped.
-  ['NumericEntry.DecimalPointIgnoresTheLocale', 'wasi-libc has no German locale'],
+  ['LiftDeathTest.AnEmptyFrameStops', 'death test: WASI has no child processes'],
+  // The test makes a German locale with localedef, and wasi-libc knows only the C locale. The
+  // number tests of the C locale run as WebAssembly all the same.
+  ['GermanNumbers.DecimalPointIgnoresTheLocale', 'wasi-libc has only the C locale'],
 ]);
 
 // Every test of a GoogleTest JSON report, by full name, as 'passed', 'skipped' or 'failed'.
