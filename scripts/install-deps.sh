@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev valgrind openbox wmctrl
+  clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4
 )
 
 missing=()
