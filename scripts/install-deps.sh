@@ -11,8 +11,8 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
-  dbus at-spi2-core python3-pyatspi
-  clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4
+  dbus at-spi2-core python3-pyatspi python3-gi
+  clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4 locales
 )
 
 missing=()
