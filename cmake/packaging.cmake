@@ -16,6 +16,10 @@ each colour may be on the frame.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
+# The same commit gives the same package, byte for byte: every time in it is the commit's.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source_date.cmake)
+set(CPACK_RADAMIO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_RADAMIO_RELEASE_DATE ${RADAMIO_RELEASE_DATE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
