@@ -33,7 +33,8 @@ deps:
 	@scripts/install-deps.sh
 
 release:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CONFIGURE) -DRADAMIO_BENCH=ON
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CONFIGURE) -DRADAMIO_BENCH=ON \
+	  -DRADAMIO_HARDENING=ON
 	cmake --build build -j $(JOBS)
 
 asan:

@@ -16,6 +16,18 @@ each colour may be on the frame.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's dh_strip strips: also without the .comment and .note sections, which name
+# the compiler and help no one who runs the game.
+install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(
+    COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${RADAMIO_INSTALL_BINDIR}/$<TARGET_FILE_NAME:radamio>\"
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+# The same commit gives the same package, byte for byte: every time in it is the commit's.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/source_date.cmake)
+set(CPACK_RADAMIO_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_RADAMIO_RELEASE_DATE ${RADAMIO_RELEASE_DATE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

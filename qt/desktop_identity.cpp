@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// The desktop id and the icon, from the values the build gives.
+// The desktop id, the window class and the icon, from the values the build gives.
 #include "qt/desktop_identity.h"
 
 #include <QGuiApplication>
@@ -12,10 +12,10 @@
 namespace qt {
 
 void setDesktopIdentity() {
-  const QString id = QStringLiteral(RADAMIO_APP_ID);
-  QGuiApplication::setDesktopFileName(id);
-  // X11 takes the class of WM_CLASS from the application name.
-  QCoreApplication::setApplicationName(id);
+  QGuiApplication::setDesktopFileName(QStringLiteral(RADAMIO_APP_ID));
+  // Qt's X11 plugin takes the class of WM_CLASS from the application name when it makes the
+  // first window.
+  QCoreApplication::setApplicationName(QStringLiteral(RADAMIO_WINDOW_CLASS));
 }
 
 QIcon gameIcon() {

@@ -7,9 +7,12 @@
 
 namespace qt {
 
-// Gives Qt the game's desktop id before the window exists: it becomes the Wayland app id and
-// the X11 window class, both matching the desktop entry's file name, so the desktop puts the
-// window under the game's own menu entry and icon.
+// Gives Qt, before the first window exists, the names the desktop knows the game by: the
+// desktop id, which becomes the Wayland app id and matches the desktop entry's file name, and
+// the game's name as the class of the X11 window (WM_CLASS "radamio", "Radamio"), which task
+// switchers print under the icon and the desktop entry's StartupWMClass names. Either way the
+// desktop puts the window under the game's own menu entry and icon. The instance part stays
+// Qt's: the -name option, RESOURCE_NAME, or the program's file name.
 void setDesktopIdentity();
 
 // The game's icon at the sizes a title bar and a task bar show; larger ones come from the

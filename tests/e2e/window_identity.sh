@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
-# The real window under a real X server carries the game's desktop id as its window class, so
-# the desktop matches it to its menu entry, and the game's own icon in _NET_WM_ICON.
+# The real window under a real X server carries the game's name as its window class, the one
+# task switchers print and the desktop entry's StartupWMClass names, and the game's own icon in
+# _NET_WM_ICON.
 set -u
 game=$1
 source "$(dirname "$0")/xvfb.sh"
@@ -13,7 +14,7 @@ GAME_PID=$!
 window=$(game_window) || exit 1
 
 class=$(xprop -id "$window" WM_CLASS)
-if [ "$class" != 'WM_CLASS(STRING) = "radamio", "io.github.radamio.Radamio"' ]; then
+if [ "$class" != 'WM_CLASS(STRING) = "radamio", "Radamio"' ]; then
   echo "the window class is: $class" >&2
   exit 1
 fi

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # The Debian package: CPack builds it, it lists the game's files with the right control fields,
-# its unpacked game runs, and lintian finds no error in it.
+# its unpacked game runs, and lintian, pedantic, finds nothing but what is explained below.
 # Usage: package.sh BUILD_DIR
 set -u
 build=$(readlink -f "$1")
@@ -37,11 +37,17 @@ dpkg-deb -x "$deb" "$work/root"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/games/radamio" --version)
 [ "$version" = "radamio 1.0.0" ] || fail "the unpacked game says: $version"
 
-# The maintainer is the developers as a group, with no address of their own to give: lintian's
-# malformed-contact could only be silenced by inventing one.
-lint=$(lintian --suppress-tags malformed-contact "$deb" 2>&1 | grep -v '^running with root privileges')
+# lintian with all its tags, down to the pedantic ones. The two it still shows are known:
+# - malformed-contact: the maintainer is the developers as a group, with no address of their own
+#   to give; it could only be silenced by inventing one.
+# - syntax-error-in-debian-changelog: the version has no Debian revision, so lintian takes the
+#   package for a native one and reads changelog.gz as a Debian changelog; it is the project's
+#   own CHANGELOG.md.
+lint=$(lintian -I --pedantic "$deb" 2>&1 | grep -v '^running with root privileges')
 echo "$lint"
-grep -q '^E:' <<<"$lint" && fail "lintian reports errors"
+unknown=$(grep -vE '^[EW]: radamio: (malformed-contact|syntax-error-in-debian-changelog) ' <<<"$lint" |
+  grep -v '^$')
+[ -z "$unknown" ] || fail "lintian: $unknown"
 
 if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "$(basename "$deb"): $(grep -c . <<<"$contents") entries; the unpacked game says $version"
