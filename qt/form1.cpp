@@ -13,6 +13,7 @@
 #include "input/help.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "qt/centred_box.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
 #include "qt/window_font.h"
@@ -168,7 +169,7 @@ void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 // anew. It is made at the first opening, not at start-up.
 void Form1::messageBox(std::string_view title, std::string_view text) {
   if (!box_) {
-    box_ = new QMessageBox(this);
+    box_ = new CentredBox(this);
     box_->setFont(desktopBoxFont());
     box_->setTextFormat(Qt::PlainText);
     box_->setIcon(QMessageBox::NoIcon);
