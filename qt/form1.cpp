@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "input/help.h"
+#include "game/texts.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "qt/centred_box.h"
@@ -91,7 +91,7 @@ Form1::Form1(QWidget* parent)
         hide();
         QCoreApplication::exit(0);
       }) {
-  setWindowTitle(qs(input::kTitle));
+  setWindowTitle(qs(game::kTitle));
   setWindowIcon(gameIcon());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
