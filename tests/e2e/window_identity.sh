@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 # The real window under a real X server carries the game's desktop id as its window class, so
 # the desktop matches it to its menu entry, and the game's own icon in _NET_WM_ICON.
+# Usage: window_identity.sh GAME APP_ID
 set -u
 game=$1
+id=$2
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
@@ -13,7 +15,7 @@ GAME_PID=$!
 window=$(game_window) || exit 1
 
 class=$(xprop -id "$window" WM_CLASS)
-if [ "$class" != 'WM_CLASS(STRING) = "radamio", "io.github.radamio.Radamio"' ]; then
+if [ "$class" != "WM_CLASS(STRING) = \"radamio\", \"$id\"" ]; then
   echo "the window class is: $class" >&2
   exit 1
 fi
