@@ -1,17 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// The game's own words: its title and every line it writes into the message area.
+// The game's own words: its title, the name of its text box and every line it writes into the
+// message area.
 #pragma once
 
 #include <string_view>
 
 namespace game {
 
-// The game's name: the window's title, the title of its boxes, and its name on every desktop.
+// The game's name: the title of its window and of its boxes, in every front end.
 inline constexpr std::string_view kTitle = "ラダミオ";
+// The name a screen reader gives Text1, the box the pattern numbers are typed into.
+inline constexpr std::string_view kText1Name = "番号";
 
 // The message area's lines. A line marked "after the label" follows a pattern's two-character
-// number label (rules.h), " 7番号が押されました"; the others stand alone.
+// number label (numberLabel in rules.h), as in " 7" then kNumberPressed; the others stand alone.
 inline constexpr std::string_view kFirstPrompt = "置き方の番号は";
 inline constexpr std::string_view kNumberPressed = "番号が押されました";  // after the label
 // The frame is full: no beep.

@@ -118,7 +118,7 @@ Form1::Form1(QWidget* parent)
   Text1->setPalette(boxColours);
   Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
                      pixels(kText1Height));
-  Text1->setAccessibleName(QString::fromUtf8("番号"));
+  Text1->setAccessibleName(qs(game::kText1Name));
   // The caret blinks with the ticks, not on a timer of its own.
   QApplication::setCursorFlashTime(0);
   Text1->installEventFilter(this);
