@@ -3,9 +3,13 @@
 // Start-up and move handling: the rules' decisions carried out on the screen, in their order.
 #include "game/game.h"
 
+#include <string>
+#include <string_view>
+
 #include "feedback/message.h"
 #include "game/checked.h"
 #include "game/startup.h"
+#include "game/texts.h"
 
 namespace game {
 
@@ -14,6 +18,9 @@ namespace {
 using feedback::kMessageSize;
 
 constexpr int kTimerInterval = 500;  // milliseconds between two blinks of the cursor bar
+
+// A pattern's number label followed by a line about it.
+std::string labelled(std::int16_t n, std::string_view line) { return numberLabel(n).append(line); }
 
 }  // namespace
 
@@ -40,25 +47,23 @@ void Game::takeOff() {
   cursor_.カーソル消去();
   lift(s_);
   const std::int16_t i = s_.placed;
-  messages_.mymessage(numberLabel(s_.hn(i)) + "番を取り除きました", "", kMessageSize);
+  messages_.mymessage(labelled(s_.hn(i), kTakenOff), "", kMessageSize);
   drawBoard(i, gfx::kBlack);
 }
 
 void Game::putDown(std::int16_t n) {
-  messages_.mymessage(numberLabel(n) + "番号が押されました", "", kMessageSize);
+  messages_.mymessage(labelled(n, kNumberPressed), "", kMessageSize);
   switch (judge(s_, n)) {
     case Verdict::FrameFull:
-      messages_.mymessage("板を取り除いて", "やり直して下さい", kMessageSize);
+      messages_.mymessage(kFrameFull1, kFrameFull2, kMessageSize);
       return;
     case Verdict::NoStock:
       window_.beep();
-      messages_.mymessage(numberLabel(n) + "番号が押されましたが", " 同じ色板は２枚までです",
-                          kMessageSize);
+      messages_.mymessage(labelled(n, kNoStock1), kNoStock2, kMessageSize);
       return;
     case Verdict::Blocked:
       window_.beep();
-      messages_.mymessage(numberLabel(n) + "番号が押されましたが 置けません",
-                          "別の番号を選んでください", kMessageSize);
+      messages_.mymessage(labelled(n, kBlocked1), kBlocked2, kMessageSize);
       return;
     case Verdict::Accept:
       break;
@@ -68,7 +73,7 @@ void Game::putDown(std::int16_t n) {
   place(s_, n);
   drawBoard(i, add(s_.pcol(n), s_.shade));
   if (s_.placed == kBoardsToFill) {
-    messages_.mymessage("完成おめでとう", "", feedback::kCongratulationSize);
+    messages_.mymessage(kCongratulation, "", feedback::kCongratulationSize);
     window_.setTimerEnabled(false);
   }
 }

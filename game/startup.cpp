@@ -5,6 +5,7 @@
 
 #include "game/catalogue.h"
 #include "game/checked.h"
+#include "game/texts.h"
 
 namespace game {
 
@@ -67,7 +68,7 @@ void 準備(GameState& s, gfx::Drawing& d, feedback::MessageArea& messages) {
   g.yp = 1;
 
   drawFrame(g, d);
-  messages.mymessage("置き方の番号は", "", feedback::kMessageSize);
+  messages.mymessage(kFirstPrompt, "", feedback::kMessageSize);
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 // The help text and showing it.
 #include "input/help.h"
 
+#include "game/texts.h"
+
 namespace input {
 
 std::string helpText() {
@@ -14,6 +16,6 @@ std::string helpText() {
   return text;
 }
 
-void 説明(game::WindowServices& window) { window.messageBox(kTitle, helpText()); }
+void 説明(game::WindowServices& window) { window.messageBox(game::kTitle, helpText()); }
 
 }  // namespace input

@@ -4,20 +4,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "game/window_services.h"
 
 namespace input {
 
-// The game's name: the window's title and the title of its message boxes.
-inline constexpr std::string_view kTitle = "ラダミオ";
-
 // The three lines of help joined by a single carriage return each: 63 characters.
 std::string helpText();
 
-// Shows the help in a modal box titled with the game's name; returns once it has been closed.
-// It reads and changes no game state.
+// Shows the help in a modal box titled with the game's name, game::kTitle; returns once it has
+// been closed. It reads and changes no game state.
 void 説明(game::WindowServices& window);
 
 }  // namespace input

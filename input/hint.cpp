@@ -4,20 +4,22 @@
 #include "input/hint.h"
 
 #include "game/solver.h"
-#include "input/help.h"
+#include "game/texts.h"
 
 namespace input {
 
 std::string hintText(const game::GameState& s) {
-  if (s.placed == game::kBoardsToFill) return "もう完成しています";
+  if (s.placed == game::kBoardsToFill) return std::string(kHintComplete);
   const std::vector<std::int16_t> numbers = game::winningNumbers(s);
   if (numbers.empty()) {
-    std::string text = "今のままでは完成できません";
+    std::string text(kHintDeadEnd);
     text += '\r';
-    text += "板を取り除いて やり直して下さい";
+    text += game::kFrameFull1;
+    text += ' ';
+    text += game::kFrameFull2;
     return text;
   }
-  std::string text = "完成につながる番号: ";
+  std::string text(kHintNumbers);
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0) text += ", ";
     text += std::to_string(numbers[i]);
@@ -26,7 +28,7 @@ std::string hintText(const game::GameState& s) {
 }
 
 void showHint(game::WindowServices& window, const game::GameState& s) {
-  window.messageBox(kTitle, hintText(s));
+  window.messageBox(game::kTitle, hintText(s));
 }
 
 }  // namespace input

@@ -3,23 +3,21 @@
 // Text1's caret, blinking with the cursor bar.
 #pragma once
 
-#include <QProxyStyle>
+#include <QLineEdit>
 
 namespace qt {
 
-// The text box's caret would blink on a timer of its own, waking the program between the
-// cursor bar's ticks. This style hides and shows it instead, as the ticks tell it: the caret
-// still blinks every half second, at the same moments as the bar.
-class TickedCaret final : public QProxyStyle {
+// A one-line text box whose caret is shown and hidden as the cursor bar's ticks tell it: it
+// still blinks every half second, at the same moments as the bar, without a timer of its own
+// waking the program between the ticks. Hidden, not one pixel of it is drawn, at any scale.
+class TickedLineEdit final : public QLineEdit {
  public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TextCursorWidth && !shown_) return 0;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
+  explicit TickedLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
-  bool shown() const { return shown_; }
-  void setShown(bool shown) { shown_ = shown; }
+  bool caretShown() const { return shown_; }
+  // Shows or hides the caret and repaints it. As in any text box, a caret shows only while the
+  // box has the focus; a box without it shows its caret again when the focus comes back.
+  void setCaretShown(bool shown);
 
  private:
   bool shown_ = true;

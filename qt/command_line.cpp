@@ -6,7 +6,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "game/texts.h"
+#include "input/key_table.h"
 
 namespace qt {
 
@@ -18,17 +24,45 @@ QStringList arguments(int argc, char* argv[]) {
   return list;
 }
 
-const char* const kDescription =
-    "ラダミオ: fill the 3 x 8 frame with six four-square colour boards, chosen by number from\n"
-    "a catalogue of 16 patterns. At most two boards of each colour may be on the frame.\n"
-    "\n"
-    "Playing:\n"
-    "  left click a pattern, or type its number and Enter  put it down at the blinking cursor\n"
-    "  right click, or Enter on an empty box or on 0       take the last board off\n"
-    "  F1, ?, or a click in the top-left corner            read the help\n"
-    "  F2                                                  a hint: the numbers that still\n"
-    "                                                      lead to a complete frame\n"
-    "  F4, q or Q                                          quit at once";
+constexpr std::size_t kColumns = 80;  // the width --help keeps its key table within
+
+// Appends one row of the key table: the keys in a column `width` wide, then what they do,
+// wrapped at word boundaries to the right of that column.
+void appendKeyRow(std::string& text, const input::KeyRow& row, std::size_t width) {
+  const std::size_t indent = 2 + width + 2;
+  std::string line = "  " + std::string(row.keys);
+  line.resize(indent, ' ');
+  std::size_t lineStart = line.size();
+  std::string_view words = row.action;
+  while (!words.empty()) {
+    const std::size_t end = std::min(words.find(' '), words.size());
+    const std::string_view word = words.substr(0, end);
+    words.remove_prefix(std::min(end + 1, words.size()));
+    if (line.size() > lineStart && line.size() + 1 + word.size() > kColumns) {
+      text += line + '\n';
+      line.assign(indent, ' ');
+      lineStart = line.size();
+    }
+    if (line.size() > lineStart) line += ' ';
+    line += word;
+  }
+  text += line + '\n';
+}
+
+// What the game is, then how it is played: the key table.
+QString description() {
+  std::string text(game::kTitle);
+  text +=
+      ": fill the 3 x 8 frame with six four-square colour boards, chosen by number from\n"
+      "a catalogue of 16 patterns. At most two boards of each colour may be on the frame.\n"
+      "\n"
+      "Playing:\n";
+  std::size_t width = 0;
+  for (const input::KeyRow& row : input::kKeyTable) width = std::max(width, row.keys.size());
+  for (const input::KeyRow& row : input::kKeyTable) appendKeyRow(text, row, width);
+  text.pop_back();  // Qt puts the blank line between the description and the options
+  return QString::fromStdString(text);
+}
 
 // Qt's own options, which QApplication takes from the same command line later: accepted here
 // and left out of the help.
@@ -61,7 +95,7 @@ std::optional<int> readCommandLine(int argc, char* argv[]) {
   QCommandLineParser parser;
   // Qt's options are written with one dash: -platform xcb.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.setApplicationDescription(QString::fromUtf8(kDescription));
+  parser.setApplicationDescription(description());
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Show this help and exit."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

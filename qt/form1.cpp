@@ -10,9 +10,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "input/help.h"
+#include "game/texts.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "qt/centred_box.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
 #include "qt/window_font.h"
@@ -66,10 +67,10 @@ const QFont& desktopBoxFont() {
 // font. Made with the desktop's default font, it would have Qt look up a font the window never
 // shows, at a cost of millions of instructions; with Text1's own font as the default and the
 // window's font set first, every font it is laid out in is one the window shows anyway.
-QLineEdit* newText1(QWidget* window) {
+TickedLineEdit* newText1(QWidget* window) {
   (void)desktopBoxFont();
   window->setFont(qt::windowFont(gfx::kDesignFontSize));
-  return new QLineEdit(window);
+  return new TickedLineEdit(window);
 }
 
 QString qs(std::string_view text) {
@@ -86,12 +87,11 @@ Form1::Form1(QWidget* parent)
       game_(surface_, *this),
       controls_(game_, *this),
       messageLabel_(new MessageLabel(this, game_.messages())),
-      caret_(new TickedCaret),
       endProgram_([this] {
         hide();
         QCoreApplication::exit(0);
       }) {
-  setWindowTitle(qs(input::kTitle));
+  setWindowTitle(qs(game::kTitle));
   setWindowIcon(gameIcon());
   QPalette colours = palette();
   colours.setColor(QPalette::Window, Qt::black);
@@ -118,11 +118,9 @@ Form1::Form1(QWidget* parent)
   Text1->setPalette(boxColours);
   Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
                      pixels(kText1Height));
-  Text1->setAccessibleName(QString::fromUtf8("番号"));
+  Text1->setAccessibleName(qs(game::kText1Name));
   // The caret blinks with the ticks, not on a timer of its own.
-  caret_->setParent(this);
   QApplication::setCursorFlashTime(0);
-  Text1->setStyle(caret_);
   Text1->installEventFilter(this);
   Text1->setFocus();
 
@@ -135,7 +133,7 @@ Form1::Form1(QWidget* parent)
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, [this] {
     game_.cursor().Timer1_Timer();
-    showCaret(!caret_->shown());
+    Text1->setCaretShown(!Text1->caretShown());
     publish();
   });
 }
@@ -155,7 +153,7 @@ void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(millisecond
 void Form1::setTimerEnabled(bool on) {
   if (!on) {
     Timer1->stop();
-    showCaret(true);  // no tick will show it again
+    Text1->setCaretShown(true);  // no tick will show it again
   } else if (!Timer1->isActive()) {
     Timer1->start();
   }
@@ -171,7 +169,7 @@ void Form1::setText1(std::string_view text) { Text1->setText(qs(text)); }
 // anew. It is made at the first opening, not at start-up.
 void Form1::messageBox(std::string_view title, std::string_view text) {
   if (!box_) {
-    box_ = new QMessageBox(this);
+    box_ = new CentredBox(this);
     box_->setFont(desktopBoxFont());
     box_->setTextFormat(Qt::PlainText);
     box_->setIcon(QMessageBox::NoIcon);
@@ -228,15 +226,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Form1::showCaret(bool shown) {
-  if (caret_->shown() == shown) return;
-  caret_->setShown(shown);
-  Text1->update();
-}
-
 bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
   // As with any text box, a key shows the caret at once.
-  if (typedIntoText1) showCaret(true);
+  if (typedIntoText1) Text1->setCaretShown(true);
   input::After after =
       input::Form_KeyDown(controls_, keyCode(event), shiftState(event.modifiers()));
   if (after == input::After::Continue && typedIntoText1) {

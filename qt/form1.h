@@ -46,7 +46,7 @@ class Form1 final : public QWidget, public game::WindowServices {
   void setText1(std::string_view text) override;
   void messageBox(std::string_view title, std::string_view text) override;
 
-  QLineEdit* const Text1;
+  TickedLineEdit* const Text1;
   QTimer* const Timer1;
 
  protected:
@@ -61,8 +61,6 @@ class Form1 final : public QWidget, public game::WindowServices {
   bool handleKey(const QKeyEvent& event, bool typedIntoText1);
   // Puts on the screen what the last handler drew.
   void publish();
-  // Shows or hides Text1's caret and puts the change on the screen.
-  void showCaret(bool shown);
   // Twips to whole logical pixels, for the window's and Text1's geometry.
   int pixels(double twips) const { return static_cast<int>(std::lround(toPixels(twips))); }
 
@@ -72,7 +70,6 @@ class Form1 final : public QWidget, public game::WindowServices {
   MessageLabel* const messageLabel_;  // the message area for screen readers
   QMessageBox* box_ = nullptr;        // the help and hint box, once it has been opened
   int boxOpenings_ = 0;               // how often a box has been opened
-  TickedCaret* const caret_;          // Text1's caret, blinking with the cursor bar
   std::function<void()> endProgram_;
 };
 

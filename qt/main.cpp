@@ -4,7 +4,9 @@
 // the player quits.
 #include <QApplication>
 #include <cstdio>
+#include <string>
 
+#include "game/texts.h"
 #include "qt/command_line.h"
 #include "qt/desktop_identity.h"
 #include "qt/desktop_session.h"
@@ -14,10 +16,10 @@
 int main(int argc, char* argv[]) {
   if (const auto status = qt::readCommandLine(argc, argv)) return *status;
   if (!qt::hasDesktopSession(argc, argv)) {
-    std::fputs(
-        "radamio: ラダミオ needs a desktop session, but neither DISPLAY nor WAYLAND_DISPLAY is "
-        "set.\n",
-        stderr);
+    const std::string line = "radamio: " + std::string(game::kTitle) +
+                             " needs a desktop session, but neither DISPLAY nor WAYLAND_DISPLAY "
+                             "is set.\n";
+    std::fputs(line.c_str(), stderr);
     return 1;
   }
   const auto application = qt::startApplication(argc, argv);

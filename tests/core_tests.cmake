@@ -16,4 +16,5 @@ set(RADAMIO_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/mouse_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checked_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solver_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/key_table_test.cpp
 )

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPaintEvent>
-#include <QStyle>
 #include <QTest>
 
 #include <functional>
@@ -166,8 +165,16 @@ TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
 // shows it in turn, a key shows it at once, and the completed frame, with no more ticks,
 // leaves it shown.
 TEST_F(Play, CaretBlinksWithTheTicks) {
-  const auto caretWidth = [&] {
-    return form.Text1->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, form.Text1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // In the empty box the caret is all there is to see.
+  const auto caretDrawn = [&] {
+    EXPECT_EQ(form.Text1->text(), QString());
+    const QImage image = form.Text1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(0, 0, 0)) return true;
+    return false;
   };
   // One real tick of Timer1, without waiting half a second for it.
   const auto tick = [&] {
@@ -178,22 +185,21 @@ TEST_F(Play, CaretBlinksWithTheTicks) {
     form.Timer1->stop();
   };
   EXPECT_EQ(QApplication::cursorFlashTime(), 0);
-  const int shown = caretWidth();
-  ASSERT_GT(shown, 0);
+  EXPECT_TRUE(caretDrawn());
   tick();
-  EXPECT_EQ(caretWidth(), 0);
+  EXPECT_FALSE(caretDrawn());
   tick();
-  EXPECT_EQ(caretWidth(), shown);
+  EXPECT_TRUE(caretDrawn());
   tick();
-  QTest::keyClick(form.Text1, Qt::Key_4);
-  EXPECT_EQ(caretWidth(), shown);
+  QTest::keyClick(form.Text1, Qt::Key_Backspace);
+  EXPECT_TRUE(caretDrawn());
   tick();
   for (int n : kSolution) {
     tick();
     QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(n));
   }
   ASSERT_FALSE(form.Timer1->isActive());
-  EXPECT_EQ(caretWidth(), shown);
+  EXPECT_TRUE(caretDrawn());
 }
 
 // Records the rectangles the window repaints.

@@ -5,8 +5,10 @@
 # option or an argument exits 2 after naming it, and a plain start without a desktop session, or
 # with DISPLAY naming a display no server answers on, exits 1 with one clear line instead of
 # Qt's abort.
+# Usage: command_line.sh GAME VERSION
 set -u
 game=$1
+version=$2
 failures=0
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -36,7 +38,7 @@ expect() {  # what: condition message
 for option in --version -v; do
   run "$option"
   expect '[ "$status" = 0 ]' "$option exits 0, not $status"
-  expect '[ "$out" = "radamio 1.0.0" ]' "$option prints the name and version"
+  expect '[ "$out" = "radamio $version" ]' "$option prints the name and version"
   expect '[ -z "$err" ]' "$option writes nothing on standard error"
 done
 

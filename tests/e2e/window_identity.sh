@@ -4,8 +4,10 @@
 # The real window under a real X server carries the game's name as its window class, the one
 # task switchers print and the desktop entry's StartupWMClass names, and the game's own icon in
 # _NET_WM_ICON.
+# Usage: window_identity.sh GAME WINDOW_CLASS
 set -u
 game=$1
+window_class=$2
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb
 
@@ -14,7 +16,7 @@ GAME_PID=$!
 window=$(game_window) || exit 1
 
 class=$(xprop -id "$window" WM_CLASS)
-if [ "$class" != 'WM_CLASS(STRING) = "radamio", "Radamio"' ]; then
+if [ "$class" != "WM_CLASS(STRING) = \"radamio\", \"$window_class\"" ]; then
   echo "the window class is: $class" >&2
   exit 1
 fi

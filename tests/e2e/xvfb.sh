@@ -85,8 +85,10 @@ start_window_manager() {
   WM_PID=$!
   wait_until 20 "the window manager's start" window_manager_running
 }
+# Openbox names its work area once it is ready to manage windows; _NET_SUPPORTING_WM_CHECK comes
+# earlier, and a window mapped in between may never be framed.
 window_manager_running() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+  kill -0 "$WM_PID" 2>/dev/null && xprop -root _NET_WORKAREA 2>/dev/null | grep -q CARDINAL
 }
 
 # Gives the window the input focus, and waits until the X server reports it there.

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: MIT
 # `cmake --install` into a temporary DESTDIR puts every file in its place; the desktop entry,
 # the metainfo and the man page pass the desktop's own validators; the installed game runs.
-# Usage: install_tree.sh BUILD_DIR
+# Usage: install_tree.sh BUILD_DIR VERSION APP_ID
 set -u
 build=$1
-id=io.github.radamio.Radamio
+expected_version=$2
+id=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 failures=0
@@ -50,7 +51,7 @@ grep -q "^Copyright: 2026 The ラダミオ developers" "$share/doc/radamio/copyr
 grep -q "^License: MIT" "$share/doc/radamio/copyright" || fail "the copyright file has no licence"
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/radamio" --version)
-[ "$version" = "radamio 1.0.0" ] || fail "the installed game says: $version"
+[ "$version" = "radamio $expected_version" ] || fail "the installed game says: $version"
 
 if [ "$failures" -gt 0 ]; then exit 1; fi
 echo "installed ${#expected[@]} files; validators clean; $version"
