@@ -13,6 +13,7 @@
 #include "input/help.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "qt/accessible_window.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
 #include "qt/window_font.h"
@@ -91,6 +92,7 @@ Form1::Form1(QWidget* parent)
         hide();
         QCoreApplication::exit(0);
       }) {
+  installAccessibleWindow();  // before the title change asks for the window's interface
   setWindowTitle(qs(input::kTitle));
   setWindowIcon(gameIcon());
   QPalette colours = palette();
@@ -142,6 +144,11 @@ Form1::Form1(QWidget* parent)
 
 void Form1::Form_Load() {
   game_.Form_Load();
+  publish();
+}
+
+void Form1::choosePattern(int n) {
+  input::choose(controls_, n);
   publish();
 }
 
@@ -254,6 +261,7 @@ void Form1::publish() {
   const QRect rect = surface_.takeDirty();
   if (!rect.isEmpty()) update(rect);
   messageLabel_->announceIfChanged();
+  announceFrameChanges(*this);
 }
 
 }  // namespace qt

@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
-  dbus at-spi2-core python3-pyatspi
+  dbus at-spi2-core python3-pyatspi orca speech-dispatcher
   clang libclang-rt-14-dev valgrind openbox wmctrl
 )
 
