@@ -147,7 +147,9 @@ void Form1::Form_Load() {
   publish();
 }
 
+// While the help or the hint box is open the window takes no presses, on its catalogue neither.
 void Form1::choosePattern(int n) {
+  if (QApplication::activeModalWidget()) return;
   input::choose(controls_, n);
   publish();
 }

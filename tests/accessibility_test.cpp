@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -175,6 +178,28 @@ TEST_F(Accessibility, PatternButtonsPlayAWholeGame) {
   EXPECT_EQ(frame->cellAt(1, 5)->text(QAccessible::Name), qs("16番 赤紫"))
       << "with the bar stopped, no cell has the cursor";
   EXPECT_TRUE(form.Text1->hasFocus());
+}
+
+// While the help box is open, pressing a pattern's button does nothing, as a left press on the
+// pattern would not reach the window either.
+TEST_F(Accessibility, PatternButtonsWaitForTheHelpBox) {
+  bool pressed = false;
+  QTimer::singleShot(50, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      press(4);
+      pressed = true;
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  QTest::keyClick(form.Text1, Qt::Key_F1);
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(form.game().state().placed, 0);
+  EXPECT_EQ(message->text(QAccessible::Name), qs("置き方の番号は"));
+  EXPECT_EQ(form.Text1->text(), QString());
+  press(4);
+  EXPECT_EQ(form.game().state().placed, 1);
 }
 
 // The frame and the catalogue are no widgets: the window's only widgets are Text1 and the

@@ -42,10 +42,17 @@ def find_one(node, role, what):
 
 
 def tree(node, depth=0):
+    """The tree under node, one object a line; a table's cells row by row."""
     line = "  " * depth + "%s %r" % (node.getRoleName(), node.name)
     if node.description:
         line += " — %s" % node.description
     lines = [line]
+    if node.getRole() == pyatspi.ROLE_TABLE:
+        cells = node.queryTable()
+        for row, names in enumerate(frame_rows(node)):
+            lines.append("  " * (depth + 1) + "%s: %s" %
+                         (cells.getRowDescription(row), " | ".join(names)))
+        return lines
     for child in node:
         if child is not None:
             lines += tree(child, depth + 1)
@@ -166,8 +173,7 @@ after_three = [
 if not run_until(lambda: frame_rows(table) == after_three, 5):
     sys.exit("after three boards the frame reads %r" % frame_rows(table))
 print("\nAfter three boards:")
-print("\n".join(tree(table)))
-print("\n".join(line for b in buttons for line in tree(b)))
+print("\n".join(tree(window)))
 print()
 
 step("pressed 10番", press(10), "10番号が押されました")

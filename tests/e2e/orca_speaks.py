@@ -47,10 +47,12 @@ class Orca:
 
     def __init__(self):
         self.master, slave = pty.openpty()
-        # /dev/stdout is the pty: Orca opens its debug file line-buffered.
+        # /dev/stdout is the pty: Orca opens its debug file line-buffered. Its own words in
+        # English, whatever the machine's locale.
         self.process = subprocess.Popen(
             ["/usr/bin/orca", "--debug-file=/dev/stdout"],
-            stdin=subprocess.DEVNULL, stdout=slave, stderr=slave, start_new_session=True)
+            stdin=subprocess.DEVNULL, stdout=slave, stderr=slave, start_new_session=True,
+            env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""))
         os.close(slave)
         self.lines = []
         self.partial = b""
@@ -159,7 +161,9 @@ def game_window():
 
 try:
     orca = Orca()
-    orca.wait_for("Orca to start", lambda: "Screen reader on." in orca.spoken(), 60)
+    # The last thing Orca does before it waits for events.
+    orca.wait_for("Orca to start",
+                  lambda: any("ORCA: Starting registry" in line for line in orca.lines), 60)
     started = len(orca.spoken())
     game_process = subprocess.Popen([game])
     window = game_window()
