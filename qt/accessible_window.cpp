@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <string_view>
+#include <vector>
 
 #include "game/catalogue.h"
 #include "game/words.h"
