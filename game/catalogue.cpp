@@ -19,7 +19,6 @@ constexpr std::int16_t kMarkerShortfall = 28;
 // Catalogue patterns stand 6 cells apart across and 4 cells apart down, in 4 rows of 4.
 constexpr std::int16_t kColumnStep = 6;
 constexpr std::int16_t kRowStep = 4;
-constexpr int kCatalogueRows = 4;
 constexpr int kCatalogueColumns = 4;
 
 }  // namespace
@@ -62,18 +61,17 @@ void parseAndDrawPattern(GameState& s, gfx::Drawing& d, std::int16_t n, std::int
 
 }  // namespace
 
+AnchorPoint anchorPoint(const gfx::Geometry& g, std::int16_t n) {
+  const std::int16_t row = narrow16((n - 1) / kCatalogueColumns);
+  const std::int16_t column = narrow16((n - 1) % kCatalogueColumns);
+  return {add(g.spx0, mul(column, mul(g.mas, kColumnStep))),
+          add(g.spy0, mul(row, mul(g.mas, kRowStep)))};
+}
+
 void buildCatalogue(GameState& s, gfx::Drawing& d) {
-  const gfx::Geometry& g = s.geo;
-  std::int16_t n = 0;
-  std::int16_t y = g.spy0;
-  for (int row = 0; row < kCatalogueRows; ++row) {
-    std::int16_t x = g.spx0;
-    for (int column = 0; column < kCatalogueColumns; ++column) {
-      n = add(n, 1);
-      parseAndDrawPattern(s, d, n, x, y);
-      x = add(x, mul(g.mas, kColumnStep));
-    }
-    y = add(y, mul(g.mas, kRowStep));
+  for (std::int16_t n = 1; n <= kPatterns; ++n) {
+    const AnchorPoint p = anchorPoint(s.geo, n);
+    parseAndDrawPattern(s, d, n, p.x, p.y);
   }
 }
 

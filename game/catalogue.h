@@ -28,6 +28,14 @@ inline constexpr std::array<std::string_view, kPatterns> kPatternTexts{
 // programming error, and the program stops with a message.
 std::int16_t fieldValue(std::string_view text, int position);
 
+// Where pattern n (1..16) stands in the catalogue, in twips: the lower left corner of its anchor
+// cell. The patterns stand in 4 rows of 4 from (spx0, spy0), 6 cells apart across and 4 down.
+struct AnchorPoint {
+  std::int16_t x = 0, y = 0;
+  friend bool operator==(AnchorPoint, AnchorPoint) = default;
+};
+AnchorPoint anchorPoint(const gfx::Geometry& g, std::int16_t n);
+
 // Parses ptxt(1..16) into pcol, pdx and pdy and draws each pattern with its number and marker
 // bar as soon as it is read, in 4 rows of 4 from (spx0, spy0).
 void buildCatalogue(GameState& s, gfx::Drawing& d);

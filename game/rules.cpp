@@ -88,6 +88,27 @@ void lift(GameState& s) {
   writeCells(s, n, s.geo.xp, s.geo.yp, kFree);
 }
 
+std::optional<std::int16_t> boardAt(const GameState& s, int col, int row) {
+  if (s.board(col, row) == kFree) return std::nullopt;
+  for (std::int16_t i = 0; i < s.placed; ++i) {
+    const std::int16_t n = s.hn(i);
+    for (int k = 0; k < kCellsPerBoard; ++k) {
+      if (cellColumn(s, n, k, s.hx(i)) == col && cellRow(s, n, k, s.hy(i)) == row) return i;
+    }
+  }
+  broken("a taken cell that no board on the frame covers", s.board(col, row));
+}
+
+// Boards come off in the reverse order of coming on, so the boards before slot i are exactly
+// those that were on the frame when board i was put down.
+int boardColour(const GameState& s, std::int16_t i) {
+  const std::int16_t c = s.pcol(s.hn(i));
+  for (std::int16_t j = 0; j < i; ++j) {
+    if (s.pcol(s.hn(j)) == c) return c + kLightShade;
+  }
+  return c;
+}
+
 std::string numberLabel(std::int16_t n) {
   const std::string text = "  " + std::to_string(n);
   return text.substr(text.size() - 2);

@@ -38,6 +38,13 @@ void place(GameState& s, std::int16_t n);
 // numbered `placed`, keeps its values until the next board overwrites them.
 void lift(GameState& s);
 
+// The history slot of the board that covers interior cell (col, row), or nothing if it is free.
+std::optional<std::int16_t> boardAt(const GameState& s, int col, int row);
+
+// The palette entry that board i (below placed) is drawn in on the frame: its colour, or the
+// colour's light shade if a board of the same colour was already on the frame when it came.
+int boardColour(const GameState& s, std::int16_t i);
+
 // n in decimal behind two blanks, cut to its last two characters: " 7", "12".
 std::string numberLabel(std::int16_t n);
 

@@ -48,15 +48,17 @@ std::optional<long long> selectedNumber(const gfx::Geometry& g, float X, float Y
   return n;
 }
 
+void choose(Controls& c, long long n) {
+  c.setText1(std::to_string(n));
+  c.繰り返し(asNumber(n));
+  c.setText1("");
+}
+
 void Form_MouseDown(Controls& c, const gfx::Geometry& g, int Button, int /*Shift*/, float X,
                     float Y) {
   if (Button == kLeftButton && Y < kHelpCornerBottom && X < kHelpCornerRight) c.説明();
   if (Button == kLeftButton) {
-    if (const auto n = selectedNumber(g, X, Y)) {
-      c.setText1(std::to_string(*n));
-      c.繰り返し(asNumber(*n));
-      c.setText1("");
-    }
+    if (const auto n = selectedNumber(g, X, Y)) choose(c, *n);
   }
   if (Button == kRightButton) {
     c.setText1("");

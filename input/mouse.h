@@ -19,6 +19,12 @@ inline constexpr float kHelpCornerBottom = 500;
 // take-off. Computed wide enough that no position overflows.
 std::optional<long long> selectedNumber(const gfx::Geometry& g, float X, float Y);
 
+// A number chosen by pointing: it is shown in Text1 while the game handles it, then Text1 is
+// emptied. 1..16 selects a pattern, anything else asks for a take-off. Left presses in the
+// selection area come here with the number of their band, and so do the catalogue's patterns
+// when a screen reader presses them.
+void choose(Controls& c, long long n);
+
 // Left press in the help corner: the help. Left press below the line spy0 - mas: the number of
 // its band goes to the game, shown in Text1 meanwhile. Right press: Text1 is emptied and the last
 // board is taken off. All three tests, always, in this order.

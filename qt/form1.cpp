@@ -13,6 +13,7 @@
 #include "game/texts.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "qt/accessible_window.h"
 #include "qt/centred_box.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
@@ -91,6 +92,7 @@ Form1::Form1(QWidget* parent)
         hide();
         QCoreApplication::exit(0);
       }) {
+  installAccessibleWindow();  // before the title change asks for the window's interface
   setWindowTitle(qs(game::kTitle));
   setWindowIcon(gameIcon());
   QPalette colours = palette();
@@ -140,6 +142,13 @@ Form1::Form1(QWidget* parent)
 
 void Form1::Form_Load() {
   game_.Form_Load();
+  publish();
+}
+
+// While the help or the hint box is open the window takes no presses, on its catalogue neither.
+void Form1::choosePattern(int n) {
+  if (QApplication::activeModalWidget()) return;
+  input::choose(controls_, n);
   publish();
 }
 
@@ -246,6 +255,7 @@ void Form1::publish() {
   const QRect rect = surface_.takeDirty();
   if (!rect.isEmpty()) update(rect);
   messageLabel_->announceIfChanged();
+  announceFrameChanges(*this);
 }
 
 }  // namespace qt

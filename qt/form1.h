@@ -32,6 +32,10 @@ class Form1 final : public QWidget, public game::WindowServices {
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   game::Game& game() { return game_; }
+  // Chooses pattern n as a left press on it in the catalogue does, and shows what follows.
+  void choosePattern(int n);
+  // Whether the cursor bar blinks: it does while the timer runs.
+  bool cursorShown() const { return Timer1->isActive(); }
   qt::RasterSurface& surface() { return surface_; }
   // Twips to logical pixels and back, through the screen's logical DPI.
   double toPixels(double twips) const { return surface_.toLogical(twips); }

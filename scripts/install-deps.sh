@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xdotool imagemagick x11-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
-  dbus at-spi2-core python3-pyatspi python3-gi
+  dbus at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
   clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4 locales
   lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
 )
