@@ -30,7 +30,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/radamio_blink" 20 2>/dev/null | tail -n 
 # A private X server of the given size, with a window manager; sets DISPLAY.
 start_x() {
   exec 3>"$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 "$1"x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1"x24 -dpi 96 -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB=$!
   exec 3>&-
   for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done

@@ -10,7 +10,6 @@
 #include "game/catalogue.h"
 #include "game/words.h"
 #include "qt/accessible_part.h"
-#include "qt/form1.h"
 
 namespace qt {
 
@@ -20,30 +19,23 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A box of the drawing area, corners in twips, on the screen.
-QRect onScreen(const Form1& window, double left, double top, double right, double bottom) {
-  const QPoint topLeft(qRound(window.toPixels(left)), qRound(window.toPixels(top)));
-  const QPoint bottomRight(qRound(window.toPixels(right)), qRound(window.toPixels(bottom)));
-  return QRect(topLeft, bottomRight - QPoint(1, 1)).translated(window.mapToGlobal(QPoint(0, 0)));
-}
-
 // The box of frame cell (col, row): its bottom edge lies at sy0 + mas * row.
-QRect cellOnScreen(Form1& window, int col, int row) {
-  const gfx::Geometry& g = window.game().state().geo;
+QRect cellOnScreen(const PlayedWindow& window, int col, int row) {
+  const gfx::Geometry& g = window.gameState().geo;
   const double left = g.sx0 + g.mas * col;
   const double bottom = g.sy0 + g.mas * row;
-  return onScreen(window, left, bottom - g.mas, left + g.mas, bottom);
+  return window.onScreen(left, bottom - g.mas, left + g.mas, bottom);
 }
 
 // One cell of the frame, named by what lies on it.
 class FrameCell final : public AccessiblePart, public QAccessibleTableCellInterface {
  public:
-  FrameCell(QAccessibleInterface* table, Form1& window, int col, int row)
+  FrameCell(QAccessibleInterface* table, PlayedWindow& window, int col, int row)
       : AccessiblePart(table, QAccessible::Cell), window_(window), col_(col), row_(row) {}
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return qs(game::cellWords(window_.game().state(), col_, row_, window_.cursorShown()));
+    return qs(game::cellWords(window_.gameState(), col_, row_, window_.cursorShown()));
   }
   QRect rect() const override { return cellOnScreen(window_, col_, row_); }
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -71,7 +63,7 @@ class FrameCell final : public AccessiblePart, public QAccessibleTableCellInterf
   }
 
  private:
-  Form1& window_;
+  PlayedWindow& window_;
   const int col_, row_;
   QString told_;
 };
@@ -79,7 +71,7 @@ class FrameCell final : public AccessiblePart, public QAccessibleTableCellInterf
 // The frame: 3 rows of 8 cells, row by row.
 class FrameTable final : public AccessiblePart, public QAccessibleTableInterface {
  public:
-  FrameTable(QAccessibleInterface* parent, Form1& window)
+  FrameTable(QAccessibleInterface* parent, PlayedWindow& window)
       : AccessiblePart(parent, QAccessible::Table), window_(window) {
     for (int row = 1; row <= game::kFrameRows; ++row) {
       for (int col = 1; col <= game::kFrameColumns; ++col) {
@@ -127,7 +119,7 @@ class FrameTable final : public AccessiblePart, public QAccessibleTableInterface
   const std::vector<FrameCell*>& cells() const { return cells_; }
 
  private:
-  Form1& window_;
+  PlayedWindow& window_;
   std::vector<FrameCell*> cells_;
 };
 
@@ -135,20 +127,20 @@ class FrameTable final : public AccessiblePart, public QAccessibleTableInterface
 // it, so a screen reader that clicks the middle of the button chooses the pattern too.
 class PatternButton final : public AccessiblePart, public QAccessibleActionInterface {
  public:
-  PatternButton(QAccessibleInterface* parent, Form1& window, int n)
+  PatternButton(QAccessibleInterface* parent, PlayedWindow& window, int n)
       : AccessiblePart(parent, QAccessible::PushButton), window_(window), n_(n) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return qs(game::patternName(n_));
     if (t == QAccessible::Description) {
-      return qs(game::patternWords(window_.game().state(), n_));
+      return qs(game::patternWords(window_.gameState(), n_));
     }
     return {};
   }
   QRect rect() const override {
-    const gfx::Geometry& g = window_.game().state().geo;
+    const gfx::Geometry& g = window_.gameState().geo;
     const game::AnchorPoint p = game::anchorPoint(g, static_cast<std::int16_t>(n_));
-    return onScreen(window_, p.x, p.y - g.mas, p.x + g.mas, p.y);
+    return window_.onScreen(p.x, p.y - g.mas, p.x + g.mas, p.y);
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface) {
@@ -164,16 +156,16 @@ class PatternButton final : public AccessiblePart, public QAccessibleActionInter
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  Form1& window_;
+  PlayedWindow& window_;
   const int n_;
 };
 
 // The window: its widgets first, then the frame, then the patterns 1 to 16.
 class WindowAccessible final : public QAccessibleWidget {
  public:
-  explicit WindowAccessible(Form1* window)
-      : QAccessibleWidget(window), frame_(parts_.add(new FrameTable(this, *window))) {
-    for (int n = 1; n <= game::kPatterns; ++n) parts_.add(new PatternButton(this, *window, n));
+  WindowAccessible(QWidget* widget, PlayedWindow& window)
+      : QAccessibleWidget(widget), frame_(parts_.add(new FrameTable(this, window))) {
+    for (int n = 1; n <= game::kPatterns; ++n) parts_.add(new PatternButton(this, window, n));
   }
 
   int childCount() const override { return QAccessibleWidget::childCount() + parts_.size(); }
@@ -199,7 +191,10 @@ class WindowAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* accessibleWindow(const QString&, QObject* object) {
-  if (auto* window = dynamic_cast<Form1*>(object)) return new WindowAccessible(window);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (auto* window = dynamic_cast<PlayedWindow*>(object); widget && window) {
+    return new WindowAccessible(widget, *window);
+  }
   return nullptr;
 }
 
@@ -214,7 +209,7 @@ void installAccessibleWindow() {
 }
 
 // Screen readers ignore a cell's new name; clients that keep names learn it from the event.
-void announceFrameChanges(Form1& window) {
+void announceFrameChanges(QWidget& window) {
   if (!QAccessible::isActive()) return;
   auto* accessible =
       dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&window));

@@ -13,7 +13,6 @@
 #include "game/texts.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
-#include "qt/accessible_window.h"
 #include "qt/centred_box.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
@@ -150,6 +149,12 @@ void Form1::choosePattern(int n) {
   if (QApplication::activeModalWidget()) return;
   input::choose(controls_, n);
   publish();
+}
+
+QRect Form1::onScreen(double left, double top, double right, double bottom) const {
+  const QPoint topLeft(qRound(toPixels(left)), qRound(toPixels(top)));
+  const QPoint bottomRight(qRound(toPixels(right)), qRound(toPixels(bottom)));
+  return QRect(topLeft, bottomRight - QPoint(1, 1)).translated(mapToGlobal(QPoint(0, 0)));
 }
 
 void Form1::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/window_services.h"
 #include "input/game_controls.h"
+#include "qt/accessible_window.h"
 #include "qt/caret.h"
 #include "qt/message_label.h"
 #include "qt/raster_surface.h"
@@ -21,7 +22,7 @@ namespace qt {
 
 // Shows the persistent drawing surface and turns Qt's events into the game's handlers. It keeps
 // no game logic of its own: the game runs without it, through WindowServices.
-class Form1 final : public QWidget, public game::WindowServices {
+class Form1 final : public QWidget, public game::WindowServices, public PlayedWindow {
  public:
   explicit Form1(QWidget* parent = nullptr);
 
@@ -32,10 +33,11 @@ class Form1 final : public QWidget, public game::WindowServices {
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   game::Game& game() { return game_; }
-  // Chooses pattern n as a left press on it in the catalogue does, and shows what follows.
-  void choosePattern(int n);
-  // Whether the cursor bar blinks: it does while the timer runs.
-  bool cursorShown() const { return Timer1->isActive(); }
+  const game::GameState& gameState() const override { return game_.state(); }
+  void choosePattern(int n) override;
+  // The cursor bar blinks while the timer runs.
+  bool cursorShown() const override { return Timer1->isActive(); }
+  QRect onScreen(double left, double top, double right, double bottom) const override;
   qt::RasterSurface& surface() { return surface_; }
   // Twips to logical pixels and back, through the screen's logical DPI.
   double toPixels(double twips) const { return surface_.toLogical(twips); }

@@ -34,8 +34,10 @@ start_xvfb() {
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  # -displayfd lets the server pick a free display and tell us its number.
-  Xvfb -displayfd 3 -screen 0 2560x2048x24 -dpi 96 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  # -displayfd lets the server pick a free display and tell us its number. -noreset: an X server
+  # resets when its last client leaves, and a client connecting meanwhile is refused; the waits
+  # below connect and leave again and again before the game has connected.
+  Xvfb -displayfd 3 -screen 0 2560x2048x24 -dpi 96 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
