@@ -9,6 +9,7 @@
 
 #include "gfx/drawing.h"
 #include "qt/raster_surface.h"
+#include "support/image_difference.h"
 
 namespace {
 
@@ -220,6 +221,41 @@ TEST(RasterKeptLines, AreExactlyWhatDrawingAgainGives) {
         ASSERT_EQ(twice.image(), once.image())
             << line << " at ratio " << ratio << ", shifted by " << shift;
       }
+    }
+  }
+}
+
+// A line written again over a board's colour, or a grey, is drawn as the first writing draws
+// it: its kept pixels are laid over black and white alone. Each case clears the first writing,
+// puts a box under part of the line, writes the line again, and compares the result with a
+// surface that writes the line once over the same box.
+TEST(RasterKeptLines, OverColoursAreDrawnAsAtTheFirstWriting) {
+  struct Under {
+    const char* what;
+    float left, right;  // twips, across the line; the box spans the line's height and more
+    int colour;
+  };
+  const Under unders[] = {{"dark blue under the line's start", 6900, 7400, 1},
+                          {"dark red under its end", 7800, 9000, 4},
+                          {"grey under its middle", 7300, 7700, 7}};
+  const float x = 7000, y = 500;
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const Under& under : unders) {
+      qt::RasterSurface again(QSize(900, 200), 96, ratio), once(QSize(900, 200), 96, ratio);
+      gfx::Drawing d1(again), d2(once);
+      d1.setFontSize(12);
+      d1.plotPoint(Corner::Absolute, x, y);
+      d1.printLine("完成おめでとう");
+      d1.fillBox(Corner::Absolute, 6000, 0, Corner::Absolute, 12000, 1200, 0);
+      for (gfx::Drawing* d : {&d1, &d2}) {
+        d->setFontSize(12);
+        d->fillBox(Corner::Absolute, under.left, 0, Corner::Absolute, under.right, 1200,
+                   under.colour);
+        d->plotPoint(Corner::Absolute, x, y);
+        d->printLine("完成おめでとう");
+      }
+      EXPECT_EQ(support::imageDifference(again.image(), once.image()), "")
+          << under.what << " at ratio " << ratio;
     }
   }
 }
