@@ -74,7 +74,21 @@ int RasterSurface::toDevice(double twips) const {
 
 QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
 
-void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
+template <class Draw>
+void RasterSurface::write(const QRect& area, bool black, Draw draw) {
+  const QRect cut = area & image_.rect();
+  if (cut.isEmpty()) return;
+  if (black) {
+    ink_.clear(cut, [&](const QRect& part) {
+      draw(part);
+      dirty_ |= part;
+    });
+  } else {
+    draw(cut);
+    ink_.mark(cut);
+    dirty_ |= cut;
+  }
+}
 
 void RasterSurface::fillPixels(const QRect& r, QRgb value) {
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
@@ -82,31 +96,20 @@ void RasterSurface::fillPixels(const QRect& r, QRgb value) {
   for (int row = r.top(); row <= r.bottom(); ++row, line += stride) {
     std::fill(line + r.left(), line + r.right() + 1, value);
   }
-  markDirty(r);
 }
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
                           QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
-  const QRect clipped = box & image_.rect();
-  if (clipped.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  if (value == kBlackPixel) {
-    // Black on black changes nothing: only the inked parts need filling.
-    ink_.clear(clipped, [&](const QRect& part) { fillPixels(part, value); });
-  } else {
-    fillPixels(clipped, value);
-    ink_.mark(clipped);
-  }
+  write(box, value == kBlackPixel, [&](const QRect& part) { fillPixels(part, value); });
 }
 
+// A point is a box of one pixel: a black one over black costs nothing either.
 void RasterSurface::setPixel(float x, float y, gfx::Rgb colour) {
-  const QPoint p = devicePixel(x, y);
-  if (!image_.rect().contains(p)) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  image_.setPixel(p, value);
-  if (value != kBlackPixel) ink_.mark(QRect(p, QSize(1, 1)));
-  markDirty(QRect(p, QSize(1, 1)));
+  write(QRect(devicePixel(x, y), QSize(1, 1)), value == kBlackPixel,
+        [&](const QRect& part) { fillPixels(part, value); });
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
@@ -119,14 +122,13 @@ void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
       QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(image_.rect());
   if (device.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  if (!(value == kWhitePixel && drawKeptLine(topLeft, text))) {
+  if (value == kWhitePixel && drawKeptLine(topLeft, text)) return;
+  write(device.toAlignedRect(), false, [&](const QRect&) {
     QPainter painter(&image_);
     painter.setFont(font().font);
     painter.setPen(QColor(colour.r, colour.g, colour.b));
     painter.drawStaticText(topLeft, layout(text));
-    ink_.mark(device.toAlignedRect() & image_.rect());
-    markDirty(device.toAlignedRect() & image_.rect());
-  }
+  });
 }
 
 // White text drawn over black or white pixels comes out the same wherever it goes, but for a
@@ -148,12 +150,12 @@ bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
   for (int row = 0; row < block.height(); ++row) {
     if (!blackOrWhite(first + std::size_t(row) * stride + block.left(), width)) return false;
   }
-  for (int row = 0; row < block.height(); ++row) {
-    lighten(first + std::size_t(row) * stride + block.left(),
-            reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), width);
-  }
-  ink_.mark(block);
-  markDirty(block);
+  write(block, false, [&](const QRect&) {
+    for (int row = 0; row < block.height(); ++row) {
+      lighten(first + std::size_t(row) * stride + block.left(),
+              reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), width);
+    }
+  });
   return true;
 }
 

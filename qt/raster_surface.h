@@ -21,6 +21,11 @@ namespace qt {
 
 // Twips map to device pixels through the logical DPI and the device pixel ratio, in this class
 // alone. The image starts black and only grows, keeping its content.
+//
+// Two rules hold after every call, and every pixel that changes, changes through write(), which
+// keeps them:
+// - every pixel outside the inked tiles is black;
+// - the dirty rectangle holds every pixel changed since the last flush or take.
 class RasterSurface final : public gfx::Surface {
  public:
   // `logicalSize` in logical pixels; `dpi` is the logical dots per inch of the screen.
@@ -50,7 +55,12 @@ class RasterSurface final : public gfx::Surface {
 
  private:
   int toDevice(double twips) const;
-  void markDirty(const QRect& deviceRect);
+  // Lets `draw(part)` change the pixels of `part`, device pixels inside `area` cut to the
+  // image. A write that may leave anything but black is one part, the whole of `area`, which
+  // becomes inked. A write of black alone reaches only the inked parts of `area`, one call each:
+  // the rest is black already. What the parts cover becomes dirty.
+  template <class Draw>
+  void write(const QRect& area, bool black, Draw draw);
   // Fills `r`, inside the image, with `value`.
   void fillPixels(const QRect& r, QRgb value);
   struct SizedFont {
