@@ -49,7 +49,8 @@ QImage blankImage(QSize deviceSize, double dpi, double dpr) {
 }  // namespace
 
 RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio)
-    : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
+    : size_((QSizeF(logicalSize) * devicePixelRatio).toSize()),
+      image_(blankImage(QSize(1, 1), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
       points_(gfx::kDesignFontSize) {
@@ -68,7 +69,7 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
 
 int RasterSurface::toDevice(double twips) const {
   double px = toLogical(twips) * dpr_;
-  if (std::isnan(px)) px = -1e9;  // nowhere on the image
+  if (std::isnan(px)) px = -1e9;  // nowhere on the surface
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
@@ -76,18 +77,42 @@ QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x),
 
 template <class Draw>
 void RasterSurface::write(const QRect& area, bool black, Draw draw) {
-  const QRect cut = area & image_.rect();
-  if (cut.isEmpty()) return;
+  const QRect cut = area & QRect(QPoint(), size_);
   if (black) {
-    ink_.clear(cut, [&](const QRect& part) {
+    const QRect drawn = cut & image_.rect();
+    if (drawn.isEmpty()) return;
+    ink_.clear(drawn, [&](const QRect& part) {
       draw(part);
       dirty_ |= part;
     });
-  } else {
+  } else if (!cut.isEmpty()) {
+    makeRoom(cut);
     draw(cut);
     ink_.mark(cut);
     dirty_ |= cut;
   }
+}
+
+// The image grows by whole steps, so that the start-up's drawing, from the catalogue down to the
+// help, moves it a few times only. It keeps a logical pixel and more of black past anything
+// drawn, even at the surface's edge: the window shows the image's whole logical pixels alone.
+void RasterSurface::makeRoom(const QRect& r) {
+  constexpr int kStep = 256;
+  const int room = static_cast<int>(std::ceil(dpr_)) + 2;
+  const auto wanted = [&](int end, int had, int surface) {
+    if (end + room <= had) return had;
+    return std::min(surface + room, (end + room + kStep - 1) / kStep * kStep);
+  };
+  const QSize size(wanted(r.right() + 1, image_.width(), size_.width()),
+                   wanted(r.bottom() + 1, image_.height(), size_.height()));
+  if (size == image_.size()) return;
+  QImage grown = blankImage(size, dpi_, dpr_);
+  const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
+  for (int row = 0; row < image_.height(); ++row) {
+    std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
+  }
+  image_ = std::move(grown);
+  ink_.resize(image_.size());
 }
 
 void RasterSurface::fillPixels(const QRect& r, QRgb value) {
@@ -117,9 +142,9 @@ void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
   const QPointF topLeft(toLogical(x), toLogical(y));
   const QSizeF size = layout(text).size().expandedTo(QSizeF(0, font().lineHeight));
   // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
-  // first keeps a text far off the image from overflowing integer pixel coordinates.
+  // first keeps a text far off the surface from overflowing integer pixel coordinates.
   const QRectF device =
-      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(image_.rect());
+      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(QPointF(), size_);
   if (device.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
   if (value == kWhitePixel && drawKeptLine(topLeft, text)) return;
@@ -143,17 +168,17 @@ bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
   const KeptLine* kept = keptLine(text, device - whole);
   if (!kept) return false;
   const QRect block(whole + kept->offset, kept->pixels.size());
-  if (!image_.rect().contains(block)) return false;
-  const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
-  QRgb* const first = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(block.top()) * stride;
-  const int width = block.width();
-  for (int row = 0; row < block.height(); ++row) {
-    if (!blackOrWhite(first + std::size_t(row) * stride + block.left(), width)) return false;
+  if (!QRect(QPoint(), size_).contains(block)) return false;
+  // Past the image all is black.
+  const QRect seen = block & image_.rect();
+  for (int row = seen.top(); row <= seen.bottom(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+    if (!blackOrWhite(line + seen.left(), seen.width())) return false;
   }
   write(block, false, [&](const QRect&) {
     for (int row = 0; row < block.height(); ++row) {
-      lighten(first + std::size_t(row) * stride + block.left(),
-              reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), width);
+      lighten(reinterpret_cast<QRgb*>(image_.scanLine(block.top() + row)) + block.left(),
+              reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), block.width());
     }
   });
   return true;
@@ -255,15 +280,27 @@ void RasterSurface::flush() {
 }
 
 void RasterSurface::ensureCovers(QSize logicalSize) {
-  const QSize wanted = (QSizeF(logicalSize) * dpr_).toSize().expandedTo(image_.size());
-  if (wanted == image_.size()) return;
-  QImage grown = blankImage(wanted, dpi_, dpr_);
-  const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
-  for (int row = 0; row < image_.height(); ++row) {
-    std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
+  size_ = size_.expandedTo((QSizeF(logicalSize) * dpr_).toSize());
+}
+
+QRect RasterSurface::drawnArea() const {
+  return QRect(0, 0, static_cast<int>(std::floor(image_.width() / dpr_)),
+               static_cast<int>(std::floor(image_.height() / dpr_)));
+}
+
+QRgb RasterSurface::pixel(QPoint p) const {
+  return image_.rect().contains(p) ? image_.pixel(p) : kBlackPixel;
+}
+
+QImage RasterSurface::toImage(const QRect& r) const {
+  QImage picture = blankImage(r.size(), dpi_, dpr_);
+  const QRect drawn = r & image_.rect();
+  for (int row = drawn.top(); row <= drawn.bottom(); ++row) {
+    std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(row - r.top())) + drawn.left() - r.left(),
+                reinterpret_cast<const QRgb*>(image_.constScanLine(row)) + drawn.left(),
+                std::size_t(drawn.width()) * sizeof(QRgb));
   }
-  image_ = std::move(grown);
-  ink_.resize(image_.size());
+  return picture;
 }
 
 }  // namespace qt
