@@ -93,15 +93,17 @@ void RasterSurface::write(const QRect& area, bool black, Draw draw) {
   }
 }
 
-// The image grows by whole steps, so that the start-up's drawing, from the catalogue down to the
-// help, moves it a few times only. It keeps a logical pixel and more of black past anything
-// drawn, even at the surface's edge: the window shows the image's whole logical pixels alone.
+// The image is made at once large enough for everything the game draws, 768 logical pixels each
+// way: growing it step by step through the start-up would cost a new image and its pages at each
+// step. It keeps a logical pixel and more of black past anything drawn, even at the surface's
+// edge: the window shows the image's whole logical pixels alone.
 void RasterSurface::makeRoom(const QRect& r) {
   constexpr int kStep = 256;
+  const int least = static_cast<int>(std::ceil(768 * dpr_));
   const int room = static_cast<int>(std::ceil(dpr_)) + 2;
   const auto wanted = [&](int end, int had, int surface) {
     if (end + room <= had) return had;
-    return std::min(surface + room, (end + room + kStep - 1) / kStep * kStep);
+    return std::min(surface + room, (std::max(least, end + room) + kStep - 1) / kStep * kStep);
   };
   const QSize size(wanted(r.right() + 1, image_.width(), size_.width()),
                    wanted(r.bottom() + 1, image_.height(), size_.height()));
