@@ -93,13 +93,14 @@ void RasterSurface::write(const QRect& area, bool black, Draw draw) {
   }
 }
 
-// The image is made at once large enough for everything the game draws, 768 logical pixels each
-// way: growing it step by step through the start-up would cost a new image and its pages at each
-// step. It keeps a logical pixel and more of black past anything drawn, even at the surface's
-// edge: the window shows the image's whole logical pixels alone.
+// The image is made at once large enough for everything the game draws at 96 dpi: growing it
+// step by step through the start-up would cost a new image and its pages at each step. It keeps a
+// logical pixel and more of black past anything drawn, even at the surface's edge: the window
+// shows the image's whole logical pixels alone.
 void RasterSurface::makeRoom(const QRect& r) {
-  constexpr int kStep = 256;
-  const int least = static_cast<int>(std::ceil(768 * dpr_));
+  constexpr double kFirstSize = 768;  // logical pixels each way
+  constexpr int kStep = 256;          // device pixels
+  const int least = static_cast<int>(std::ceil(kFirstSize * dpr_));
   const int room = static_cast<int>(std::ceil(dpr_)) + 2;
   const auto wanted = [&](int end, int had, int surface) {
     if (end + room <= had) return had;
