@@ -30,7 +30,7 @@ void StartUpDrawing(benchmark::State& state) {
     feedback::MessageArea messages(drawing);
     game::GameState s;
     game::準備(s, drawing, messages);
-    benchmark::DoNotOptimize(surface.image().constBits());
+    benchmark::DoNotOptimize(surface.drawnImage().constBits());
   }
 }
 BENCHMARK(StartUpDrawing)->Unit(benchmark::kMillisecond);

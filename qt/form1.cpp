@@ -36,7 +36,8 @@ constexpr int kBoxOpenings = 256;  // openings of one help or hint box before it
 
 QScreen* screen0() { return QGuiApplication::primaryScreen(); }
 
-// The surface covers the whole desktop, so the maximised window, on any screen, never needs more.
+// The surface covers the whole desktop, so the maximised window, on any screen, never needs more;
+// it keeps pixels only where something has been drawn.
 QSize desktopSize() {
   QScreen* s = screen0();
   return s ? s->virtualSize() : QSize(1920, 1080);
@@ -204,14 +205,13 @@ void Form1::messageBox(std::string_view title, std::string_view text) {
 void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = event->rect();
+  const QRect drawn = r & surface_.drawnArea();
+  // Past the drawn image all is black.
+  if (drawn != r) painter.fillRect(r, Qt::black);
+  if (drawn.isEmpty()) return;
   const double dpr = surface_.devicePixelRatio();
-  // The image covers the window and more; black fills only what a window larger than the
-  // desktop would show beyond it.
-  if (!QRectF(QPointF(0, 0), QSizeF(surface_.image().size()) / dpr).contains(r)) {
-    painter.fillRect(r, Qt::black);
-  }
-  painter.drawImage(QRectF(r), surface_.image(),
-                    QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
+  painter.drawImage(QRectF(drawn), surface_.drawnImage(),
+                    QRectF(QPointF(drawn.topLeft()) * dpr, QSizeF(drawn.size()) * dpr));
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

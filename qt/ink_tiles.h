@@ -10,8 +10,9 @@
 
 namespace qt {
 
-// Every pixel outside the inked tiles is black. A black box then needs filling only where its
-// tiles are inked: clearing the message area costs the size of the last message, not of the area.
+// The raster surface keeps every pixel outside the inked tiles black. A black box then needs
+// filling only where its tiles are inked: clearing the message area costs the size of the last
+// message, not of the area.
 class InkTiles {
  public:
   // Covers an image of `size` pixels; tiles already there keep their ink, new ones are clean.

@@ -49,7 +49,8 @@ QImage blankImage(QSize deviceSize, double dpi, double dpr) {
 }  // namespace
 
 RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio)
-    : image_(blankImage((QSizeF(logicalSize) * devicePixelRatio).toSize(), dpi, devicePixelRatio)),
+    : size_((QSizeF(logicalSize) * devicePixelRatio).toSize()),
+      image_(blankImage(QSize(1, 1), dpi, devicePixelRatio)),
       dpi_(dpi),
       dpr_(devicePixelRatio),
       points_(gfx::kDesignFontSize) {
@@ -68,13 +69,54 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
 
 int RasterSurface::toDevice(double twips) const {
   double px = toLogical(twips) * dpr_;
-  if (std::isnan(px)) px = -1e9;  // nowhere on the image
+  if (std::isnan(px)) px = -1e9;  // nowhere on the surface
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
 QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
 
-void RasterSurface::markDirty(const QRect& deviceRect) { dirty_ |= deviceRect; }
+template <class Draw>
+void RasterSurface::write(const QRect& area, bool black, Draw draw) {
+  const QRect cut = area & QRect(QPoint(), size_);
+  if (black) {
+    const QRect drawn = cut & image_.rect();
+    if (drawn.isEmpty()) return;
+    ink_.clear(drawn, [&](const QRect& part) {
+      draw(part);
+      dirty_ |= part;
+    });
+  } else if (!cut.isEmpty()) {
+    makeRoom(cut);
+    draw(cut);
+    ink_.mark(cut);
+    dirty_ |= cut;
+  }
+}
+
+// The image is made at once large enough for everything the game draws at 96 dpi: growing it
+// step by step through the start-up would cost a new image and its pages at each step. It keeps a
+// logical pixel and more of black past anything drawn, even at the surface's edge: the window
+// shows the image's whole logical pixels alone.
+void RasterSurface::makeRoom(const QRect& r) {
+  constexpr double kFirstSize = 768;  // logical pixels each way
+  constexpr int kStep = 256;          // device pixels
+  const int least = static_cast<int>(std::ceil(kFirstSize * dpr_));
+  const int room = static_cast<int>(std::ceil(dpr_)) + 2;
+  const auto wanted = [&](int end, int had, int surface) {
+    if (end + room <= had) return had;
+    return std::min(surface + room, (std::max(least, end + room) + kStep - 1) / kStep * kStep);
+  };
+  const QSize size(wanted(r.right() + 1, image_.width(), size_.width()),
+                   wanted(r.bottom() + 1, image_.height(), size_.height()));
+  if (size == image_.size()) return;
+  QImage grown = blankImage(size, dpi_, dpr_);
+  const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
+  for (int row = 0; row < image_.height(); ++row) {
+    std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
+  }
+  image_ = std::move(grown);
+  ink_.resize(image_.size());
+}
 
 void RasterSurface::fillPixels(const QRect& r, QRgb value) {
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
@@ -82,31 +124,20 @@ void RasterSurface::fillPixels(const QRect& r, QRgb value) {
   for (int row = r.top(); row <= r.bottom(); ++row, line += stride) {
     std::fill(line + r.left(), line + r.right() + 1, value);
   }
-  markDirty(r);
 }
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
   const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
                           QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
-  const QRect clipped = box & image_.rect();
-  if (clipped.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  if (value == kBlackPixel) {
-    // Black on black changes nothing: only the inked parts need filling.
-    ink_.clear(clipped, [&](const QRect& part) { fillPixels(part, value); });
-  } else {
-    fillPixels(clipped, value);
-    ink_.mark(clipped);
-  }
+  write(box, value == kBlackPixel, [&](const QRect& part) { fillPixels(part, value); });
 }
 
+// A point is a box of one pixel: a black one over black costs nothing either.
 void RasterSurface::setPixel(float x, float y, gfx::Rgb colour) {
-  const QPoint p = devicePixel(x, y);
-  if (!image_.rect().contains(p)) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  image_.setPixel(p, value);
-  if (value != kBlackPixel) ink_.mark(QRect(p, QSize(1, 1)));
-  markDirty(QRect(p, QSize(1, 1)));
+  write(QRect(devicePixel(x, y), QSize(1, 1)), value == kBlackPixel,
+        [&](const QRect& part) { fillPixels(part, value); });
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
@@ -114,19 +145,18 @@ void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
   const QPointF topLeft(toLogical(x), toLogical(y));
   const QSizeF size = layout(text).size().expandedTo(QSizeF(0, font().lineHeight));
   // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
-  // first keeps a text far off the image from overflowing integer pixel coordinates.
+  // first keeps a text far off the surface from overflowing integer pixel coordinates.
   const QRectF device =
-      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(image_.rect());
+      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(QPointF(), size_);
   if (device.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  if (!(value == kWhitePixel && drawKeptLine(topLeft, text))) {
+  if (value == kWhitePixel && drawKeptLine(topLeft, text)) return;
+  write(device.toAlignedRect(), false, [&](const QRect&) {
     QPainter painter(&image_);
     painter.setFont(font().font);
     painter.setPen(QColor(colour.r, colour.g, colour.b));
     painter.drawStaticText(topLeft, layout(text));
-    ink_.mark(device.toAlignedRect() & image_.rect());
-    markDirty(device.toAlignedRect() & image_.rect());
-  }
+  });
 }
 
 // White text drawn over black or white pixels comes out the same wherever it goes, but for a
@@ -141,19 +171,19 @@ bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
   const KeptLine* kept = keptLine(text, device - whole);
   if (!kept) return false;
   const QRect block(whole + kept->offset, kept->pixels.size());
-  if (!image_.rect().contains(block)) return false;
-  const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
-  QRgb* const first = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(block.top()) * stride;
-  const int width = block.width();
-  for (int row = 0; row < block.height(); ++row) {
-    if (!blackOrWhite(first + std::size_t(row) * stride + block.left(), width)) return false;
+  if (!QRect(QPoint(), size_).contains(block)) return false;
+  // Past the image all is black.
+  const QRect seen = block & image_.rect();
+  for (int row = seen.top(); row <= seen.bottom(); ++row) {
+    const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+    if (!blackOrWhite(line + seen.left(), seen.width())) return false;
   }
-  for (int row = 0; row < block.height(); ++row) {
-    lighten(first + std::size_t(row) * stride + block.left(),
-            reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), width);
-  }
-  ink_.mark(block);
-  markDirty(block);
+  write(block, false, [&](const QRect&) {
+    for (int row = 0; row < block.height(); ++row) {
+      lighten(reinterpret_cast<QRgb*>(image_.scanLine(block.top() + row)) + block.left(),
+              reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), block.width());
+    }
+  });
   return true;
 }
 
@@ -253,15 +283,27 @@ void RasterSurface::flush() {
 }
 
 void RasterSurface::ensureCovers(QSize logicalSize) {
-  const QSize wanted = (QSizeF(logicalSize) * dpr_).toSize().expandedTo(image_.size());
-  if (wanted == image_.size()) return;
-  QImage grown = blankImage(wanted, dpi_, dpr_);
-  const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
-  for (int row = 0; row < image_.height(); ++row) {
-    std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
+  size_ = size_.expandedTo((QSizeF(logicalSize) * dpr_).toSize());
+}
+
+QRect RasterSurface::drawnArea() const {
+  return QRect(0, 0, static_cast<int>(std::floor(image_.width() / dpr_)),
+               static_cast<int>(std::floor(image_.height() / dpr_)));
+}
+
+QRgb RasterSurface::pixel(QPoint p) const {
+  return image_.rect().contains(p) ? image_.pixel(p) : kBlackPixel;
+}
+
+QImage RasterSurface::toImage(const QRect& r) const {
+  QImage picture = blankImage(r.size(), dpi_, dpr_);
+  const QRect drawn = r & image_.rect();
+  for (int row = drawn.top(); row <= drawn.bottom(); ++row) {
+    std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(row - r.top())) + drawn.left() - r.left(),
+                reinterpret_cast<const QRgb*>(image_.constScanLine(row)) + drawn.left(),
+                std::size_t(drawn.width()) * sizeof(QRgb));
   }
-  image_ = std::move(grown);
-  ink_.resize(image_.size());
+  return picture;
 }
 
 }  // namespace qt

@@ -20,10 +20,18 @@
 namespace qt {
 
 // Twips map to device pixels through the logical DPI and the device pixel ratio, in this class
-// alone. The image starts black and only grows, keeping its content.
+// alone. The surface starts black and only grows. Its pixels are kept in one image that covers
+// its top-left part, grown on demand to hold whatever is drawn: the game draws in a corner of
+// the screen, and a maximised window on a large screen costs no screen-sized image.
+//
+// Three rules hold after every call, and every pixel that changes, changes through write(),
+// which keeps them:
+// - every pixel outside the image is black;
+// - every pixel outside the inked tiles is black;
+// - the dirty rectangle holds every pixel changed since the last flush or take.
 class RasterSurface final : public gfx::Surface {
  public:
-  // `logicalSize` in logical pixels; `dpi` is the logical dots per inch of the screen.
+  // Covers `logicalSize` logical pixels; `dpi` is the logical dots per inch of the screen.
   RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio);
 
   void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) override;
@@ -33,14 +41,28 @@ class RasterSurface final : public gfx::Surface {
   float lineHeight() const override;
   void flush() override;
 
-  // Grows the image to cover at least `logicalSize`, keeping what was drawn.
+  // Grows the surface to cover at least `logicalSize`, keeping what was drawn.
   void ensureCovers(QSize logicalSize);
   // Called by flush with the logical rectangle drawn since the last flush or take.
   void setFlushHandler(std::function<void(const QRect&)> handler) { onFlush_ = std::move(handler); }
   // The logical rectangle drawn since the last flush or take, now forgotten.
   QRect takeDirty();
 
-  const QImage& image() const { return image_; }
+  // The surface's size in device pixels.
+  QSize deviceSize() const { return size_; }
+  // The image that keeps the pixels, from the surface's top-left corner; past it all is black.
+  const QImage& drawnImage() const { return image_; }
+  // The logical rectangle, from (0, 0), of the whole logical pixels that drawnImage covers.
+  // Everything drawn lies inside it, a device pixel or more from its edges: a window shows the
+  // image there and black past it.
+  QRect drawnArea() const;
+  // The device pixel at `p`, black wherever nothing has been drawn.
+  QRgb pixel(QPoint p) const;
+  // The device pixels of `r`, black wherever nothing has been drawn; the whole surface by
+  // default. For tests, which compare pictures.
+  QImage toImage(const QRect& r) const;
+  QImage toImage() const { return toImage(QRect(QPoint(), size_)); }
+
   double devicePixelRatio() const { return dpr_; }
   // The device pixel in which the point (x, y) twips lies.
   QPoint devicePixel(float x, float y) const;
@@ -50,7 +72,15 @@ class RasterSurface final : public gfx::Surface {
 
  private:
   int toDevice(double twips) const;
-  void markDirty(const QRect& deviceRect);
+  // Lets `draw(part)` change the pixels of `part`, device pixels inside `area` cut to the
+  // surface. A write that may leave anything but black is one part, the whole of `area`: the
+  // image first grows to hold it, and it becomes inked. A write of black alone reaches only the
+  // inked parts of `area`, one call each: the rest is black already. What the parts cover
+  // becomes dirty.
+  template <class Draw>
+  void write(const QRect& area, bool black, Draw draw);
+  // Grows the image to hold `r`, inside the surface, with room to spare.
+  void makeRoom(const QRect& r);
   // Fills `r`, inside the image, with `value`.
   void fillPixels(const QRect& r, QRgb value);
   struct SizedFont {
@@ -92,6 +122,7 @@ class RasterSurface final : public gfx::Surface {
   const KeptLine* keptLine(std::string_view text, QPointF fraction);
   void renderLine(KeptLine& kept, std::string_view text, QPointF fraction);
 
+  QSize size_;  // device pixels
   QImage image_;
   double dpi_;
   double dpr_;

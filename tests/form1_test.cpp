@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QTest>
 
+#include "gfx/drawing.h"
 #include "qt/form1.h"
 #include "qt/window_font.h"
 #include "support/desktop_font.h"
+#include "support/image_difference.h"
 #include "support/message_boxes.h"
 #include "support/window_fixture.h"
 
@@ -182,6 +184,85 @@ TEST_F(Window, ContentSurvivesHidingAndResizing) {
   form.resize(800, 600);
   EXPECT_EQ(pixel(border.x(), border.y()), qRgb(255, 255, 255));
   EXPECT_EQ(pixel(cell.x(), cell.y()), qRgb(0, 0, 128));
+}
+
+// What the window shows of `region` (logical pixels, each corner on a whole device pixel), and
+// what the surface holds there, as one format of image each.
+struct Shown {
+  QImage window, surface;
+};
+Shown shownAndHeld(qt::Form1& form, const QRect& region) {
+  const double ratio = form.surface().devicePixelRatio();
+  const QRect device(QPoint(qRound(region.x() * ratio), qRound(region.y() * ratio)),
+                     QSize(qRound(region.width() * ratio), qRound(region.height() * ratio)));
+  return {form.grab(region).toImage().convertToFormat(QImage::Format_RGB32),
+          form.surface().toImage(device)};
+}
+
+// Every part of the window that is repainted shows exactly the surface's picture: the pixels
+// drawn as they are and black past them, at any scale.
+TEST_F(Window, ShowsExactlyWhatTheSurfaceHolds) {
+  form.showNormal();
+  form.resize(1200, 900);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const QRect drawn = form.surface().drawnArea();
+  ASSERT_LT(drawn.width(), form.width()) << "the window reaches past the drawn pixels";
+  ASSERT_LT(drawn.height(), form.height());
+  const struct {
+    const char* what;
+    QRect region;
+  } regions[] = {
+      {"the whole window", form.rect()},
+      {"a part across the right edge of the drawn pixels",
+       QRect(drawn.width() / 4 * 4 - 200, 200, 400, 200)},
+      {"a part across the lower edge", QRect(300, drawn.height() / 4 * 4 - 100, 200, 200)},
+      {"one frame cell", QRect(248, 36, 28, 28)}};
+  for (const auto& [what, region] : regions) {
+    const Shown shown = shownAndHeld(form, region);
+    EXPECT_EQ(support::imageDifference(shown.window, shown.surface), "") << what;
+  }
+}
+
+// On a screen as large as 7680 x 4320, the window made that large shows exactly the surface's
+// picture after boxes are drawn and erased anywhere, far corner included, also once it has been
+// minimised and shown again.
+TEST_F(Window, RepaintsExactlyWhenAsLargeAsAnEightKScreen) {
+  form.showNormal();
+  form.resize(7680, 4320);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_EQ(form.size(), QSize(7680, 4320));
+  gfx::Drawing d(form.surface());
+  const auto box = [&](int left, int top, int right, int bottom, int colour) {
+    d.fillBox(gfx::Corner::Absolute, 15.0f * left, 15.0f * top, gfx::Corner::Absolute,
+              15.0f * right, 15.0f * bottom, colour);
+  };
+  box(7000, 4000, 7679, 4319, 4);  // dark red to the bottom-right corner
+  box(7300, 4100, 7400, 4200, 0);  // with a hole in it
+  box(3000, 2000, 3100, 2100, 9);  // a box and its erasing
+  box(3000, 2000, 3100, 2100, 0);
+  d.plotPoint(gfx::Corner::Absolute, 15.0f * 5000, 15.0f * 3000);
+  d.refresh();
+  form.showMinimized();
+  form.showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const struct {
+    const char* what;
+    QRect region;
+  } regions[] = {{"the game's corner and past it", QRect(0, 0, 1000, 800)},
+                 {"the far corner", QRect(6800, 3800, 880, 520)},
+                 {"where a box was erased", QRect(2900, 1900, 300, 300)},
+                 {"around a point", QRect(4900, 2900, 200, 200)}};
+  for (const auto& [what, region] : regions) {
+    const Shown shown = shownAndHeld(form, region);
+    EXPECT_EQ(support::imageDifference(shown.window, shown.surface), "") << what;
+  }
+  const auto shownAt = [&](int x, int y) {
+    return form.grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0);
+  };
+  EXPECT_EQ(shownAt(7679, 4319), qRgb(128, 0, 0));
+  EXPECT_EQ(shownAt(7350, 4150), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(3050, 2050), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(5000, 3000), qRgb(255, 255, 255));
 }
 
 }  // namespace

@@ -19,14 +19,13 @@ TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
   fakes::FakeWindow window;
   game::Game g(surface, window);
   g.Form_Load();
-  ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "");
+  ASSERT_EQ(support::frameMismatch(surface, g.state()), "");
   std::mt19937 random(7);
   for (int step = 0; step < 3000; ++step) {
     g.繰り返し(support::randomNumber(random));
     if (step % 2 == 0) g.cursor().Timer1_Timer();
     ASSERT_EQ(support::checkInvariants(g), "") << "at step " << step;
-    ASSERT_EQ(support::frameMismatch(surface.image(), surface, g.state()), "")
-        << "at step " << step;
+    ASSERT_EQ(support::frameMismatch(surface, g.state()), "") << "at step " << step;
   }
 }
 

@@ -26,29 +26,42 @@ inline int expectedCellColour(const game::GameState& s, int col, int row) {
   return 0;
 }
 
-// The palette entry found at the centre of frame cell (col, row), or -1 for another colour.
-inline int cellColourOnScreen(const QImage& image, const qt::RasterSurface& surface, int col,
-                              int row) {
-  const QPoint p = surface.devicePixel(3400 + 350 * col + 175, 550 + 350 * row - 175);
-  const QColor c = image.pixelColor(p);
-  return gfx::paletteIndexOf({static_cast<std::uint8_t>(c.red()),
-                              static_cast<std::uint8_t>(c.green()),
-                              static_cast<std::uint8_t>(c.blue())});
+// The palette entry of the pixel `pixelAt` finds at the centre of frame cell (col, row), or -1
+// for another colour.
+template <class PixelAt>
+int cellColourOnScreen(PixelAt pixelAt, const qt::RasterSurface& surface, int col, int row) {
+  const QRgb c = pixelAt(surface.devicePixel(3400 + 350 * col + 175, 550 + 350 * row - 175));
+  return gfx::paletteIndexOf({static_cast<std::uint8_t>(qRed(c)),
+                              static_cast<std::uint8_t>(qGreen(c)),
+                              static_cast<std::uint8_t>(qBlue(c))});
 }
 
 // Empty when every interior cell shows the colour the state implies; else the first mismatch.
-inline std::string frameMismatch(const QImage& image, const qt::RasterSurface& surface,
-                                 const game::GameState& s) {
+// `pixelAt(p)` reads device pixel p of the picture checked.
+template <class PixelAt>
+std::string frameMismatchOf(PixelAt pixelAt, const qt::RasterSurface& surface,
+                            const game::GameState& s) {
   for (int col = 1; col <= 8; ++col) {
     for (int row = 1; row <= 3; ++row) {
       const int want = expectedCellColour(s, col, row),
-                got = cellColourOnScreen(image, surface, col, row);
+                got = cellColourOnScreen(pixelAt, surface, col, row);
       if (want != got)
         return "cell (" + std::to_string(col) + ", " + std::to_string(row) + ") shows " +
                std::to_string(got) + ", not " + std::to_string(want);
     }
   }
   return {};
+}
+
+// The frame as the window shows it, in an image of the window.
+inline std::string frameMismatch(const QImage& window, const qt::RasterSurface& surface,
+                                 const game::GameState& s) {
+  return frameMismatchOf([&](QPoint p) { return window.pixel(p); }, surface, s);
+}
+
+// The frame as drawn on the surface.
+inline std::string frameMismatch(const qt::RasterSurface& surface, const game::GameState& s) {
+  return frameMismatchOf([&](QPoint p) { return surface.pixel(p); }, surface, s);
 }
 
 }  // namespace support
