@@ -6,12 +6,15 @@
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
 # make memcheck: the unit tests under valgrind's memcheck.
+# make web: the browser edition, a static site in build-web/site.
+# make web-run [WEB_PORT=8000]: builds it and serves it on 127.0.0.1.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
+WEB_PORT ?= 8000
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display
+	check-display web web-build web-run
 
 run: check-display deps release
 	./build/radamio
@@ -33,6 +36,15 @@ release:
 asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(CONFIGURE) -DRADAMIO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
+
+web: deps web-build
+
+web-build:
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
+	cmake --build build-web -j $(JOBS)
+
+web-run: web
+	/usr/bin/python3 scripts/serve_web.py build-web/site $(WEB_PORT)
 
 # The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the
 # seeds in fuzz/seeds stay as they are.

@@ -13,6 +13,8 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev valgrind openbox wmctrl
+  lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
+  chromium chromium-driver python3-selenium python3-pil
 )
 
 missing=()

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// Drawing through the page's canvas.
+#include "web/canvas_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "web/page_imports.h"
+
+namespace web {
+
+namespace {
+
+int packed(gfx::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
+
+}  // namespace
+
+CanvasSurface::CanvasSurface(double devicePixelRatio)
+    : ratio_(devicePixelRatio),
+      width_(toDevice(kDrawnRight) + 1),
+      height_(toDevice(kDrawnBottom) + 1) {
+  page_canvas(width_, height_, ratio_);
+  page_font(gfx::kDesignFontSize);
+}
+
+// The same steps as the desktop's, in the same order, so that both round alike.
+int CanvasSurface::toDevice(double twips) const {
+  double px = twips * kCssDpi / gfx::kTwipsPerInch * ratio_;
+  if (std::isnan(px)) px = -1e9;  // nowhere on the canvas
+  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
+}
+
+void CanvasSurface::fillDevice(int left, int top, int right, int bottom, gfx::Rgb colour) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, width_ - 1);
+  bottom = std::min(bottom, height_ - 1);
+  if (left > right || top > bottom) return;
+  page_fill(left, top, right - left + 1, bottom - top + 1, packed(colour));
+}
+
+void CanvasSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
+  aboutToDraw();
+  fillDevice(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2)), toDevice(std::max(x1, x2)),
+             toDevice(std::max(y1, y2)), colour);
+}
+
+void CanvasSurface::setPixel(float x, float y, gfx::Rgb colour) {
+  aboutToDraw();
+  const int px = toDevice(x);
+  const int py = toDevice(y);
+  fillDevice(px, py, px, py, colour);
+}
+
+void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
+  aboutToDraw();
+  const double scale = kCssDpi / gfx::kTwipsPerInch * ratio_;
+  const double px = x * scale;
+  const double py = y * scale;
+  // Far off the canvas: not worth the page's time, and not a number it should be handed.
+  if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return;
+  page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour));
+}
+
+void CanvasSurface::setFontSize(double points) {
+  aboutToDraw();
+  page_font(points);
+}
+
+float CanvasSurface::lineHeight() const { return static_cast<float>(toTwips(page_line_height())); }
+
+}  // namespace web
