@@ -19,7 +19,8 @@ WEB_PORT ?= 8000
 run: check-display deps release
 	./build/radamio
 
-test: deps release asan fuzz-build
+# The browser tests in build/ hold the page in build-web/site against the desktop's drawing.
+test: deps web-build release asan fuzz-build
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
