@@ -15,6 +15,7 @@ POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    extra_headers = {}
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -26,6 +27,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header("Content-Security-Policy", POLICY)
         self.send_header("X-Content-Type-Options", "nosniff")
         self.send_header("Cache-Control", "no-cache")
+        for name, value in self.extra_headers.items():
+            self.send_header(name, value)
         super().end_headers()
 
     def log_message(self, *args):
@@ -36,9 +39,11 @@ class SiteServer(http.server.ThreadingHTTPServer):
     daemon_threads = True
 
 
-def serve(site, port=0):
-    """Starts serving `site` in a thread; returns the server and its address."""
-    server = SiteServer(("127.0.0.1", port), functools.partial(SiteHandler, directory=site))
+def serve(site, port=0, headers=None):
+    """Starts serving `site` in a thread, with `headers` besides the usual; returns the server and
+    its address."""
+    handler = type("Handler", (SiteHandler,), {"extra_headers": headers or {}})
+    server = SiteServer(("127.0.0.1", port), functools.partial(handler, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
 

@@ -14,12 +14,16 @@ namespace {
 
 int packed(gfx::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
+// Glyphs may overhang the box of their line by a little, in CSS pixels.
+constexpr double kOverhang = 2;
+
 }  // namespace
 
 CanvasSurface::CanvasSurface(double devicePixelRatio)
     : ratio_(devicePixelRatio),
       width_(toDevice(kDrawnRight) + 1),
-      height_(toDevice(kDrawnBottom) + 1) {
+      height_(toDevice(kDrawnBottom) + 1),
+      ink_(width_, height_) {
   page_canvas(width_, height_, ratio_);
   page_font(gfx::kDesignFontSize);
 }
@@ -31,26 +35,33 @@ int CanvasSurface::toDevice(double twips) const {
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
-void CanvasSurface::fillDevice(int left, int top, int right, int bottom, gfx::Rgb colour) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, width_ - 1);
-  bottom = std::min(bottom, height_ - 1);
-  if (left > right || top > bottom) return;
-  page_fill(left, top, right - left + 1, bottom - top + 1, packed(colour));
+void CanvasSurface::fillDevice(DeviceBox box, gfx::Rgb colour) {
+  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_ - 1),
+         std::min(box.bottom, height_ - 1)};
+  if (box.left > box.right || box.top > box.bottom) return;
+  const auto fill = [rgb = packed(colour)](const DeviceBox& b) {
+    page_fill(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, rgb);
+  };
+  if (colour == gfx::palette[gfx::kBlack]) {
+    ink_.clear(box, fill);
+  } else {
+    fill(box);
+    ink_.mark(box);
+  }
 }
 
 void CanvasSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
   aboutToDraw();
-  fillDevice(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2)), toDevice(std::max(x1, x2)),
-             toDevice(std::max(y1, y2)), colour);
+  fillDevice({toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2)), toDevice(std::max(x1, x2)),
+              toDevice(std::max(y1, y2))},
+             colour);
 }
 
 void CanvasSurface::setPixel(float x, float y, gfx::Rgb colour) {
   aboutToDraw();
   const int px = toDevice(x);
   const int py = toDevice(y);
-  fillDevice(px, py, px, py, colour);
+  fillDevice({px, py, px, py}, colour);
 }
 
 void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
@@ -60,7 +71,17 @@ void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
   const double py = y * scale;
   // Far off the canvas: not worth the page's time, and not a number it should be handed.
   if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return;
-  page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour));
+  const double width =
+      page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour));
+  const double margin = kOverhang * ratio_;
+  const double height = page_line_height() * ratio_;
+  const DeviceBox inked{static_cast<int>(std::floor(px - margin)),
+                        static_cast<int>(std::floor(py - margin)),
+                        static_cast<int>(std::ceil(px + width + margin)),
+                        static_cast<int>(std::ceil(py + height + margin))};
+  const DeviceBox onCanvas{std::max(inked.left, 0), std::max(inked.top, 0),
+                           std::min(inked.right, width_ - 1), std::min(inked.bottom, height_ - 1)};
+  if (onCanvas.left <= onCanvas.right && onCanvas.top <= onCanvas.bottom) ink_.mark(onCanvas);
 }
 
 void CanvasSurface::setFontSize(double points) {

@@ -7,6 +7,7 @@
 
 #include "gfx/geometry.h"
 #include "gfx/surface.h"
+#include "web/ink_tiles.h"
 
 namespace web {
 
@@ -43,7 +44,8 @@ class CanvasSurface final : public gfx::Surface {
   static double toTwips(double cssPixels) { return cssPixels * gfx::kTwipsPerInch / kCssDpi; }
 
  private:
-  void fillDevice(int left, int top, int right, int bottom, gfx::Rgb colour);
+  // Fills the box, cut to the canvas; a black one only where the canvas holds ink.
+  void fillDevice(DeviceBox box, gfx::Rgb colour);
   void aboutToDraw() const {
     if (beforeDrawing_) beforeDrawing_();
   }
@@ -51,6 +53,7 @@ class CanvasSurface final : public gfx::Surface {
   double ratio_;
   int width_;  // of the canvas, in device pixels
   int height_;
+  InkTiles ink_;
   std::function<void()> beforeDrawing_;
 };
 

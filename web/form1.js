@@ -34,26 +34,35 @@ export async function startForm1(doc, wasmUrl) {
 
   // The surface. Boxes come in whole device pixels; text is drawn at device size with the
   // baseline one ascent below the given top, the ascent and the line height measured once a
-  // size in CSS pixels, so the layout is the same at every device pixel ratio.
+  // size in CSS pixels, so the layout is the same at every device pixel ratio. Setting the
+  // context's font or colour costs more than drawing: each is set only when it changes.
   let ratio = 1;
   const colours = new Map();
   const sizes = new Map();
-  let size = null;
-  const colour = (rgb) => {
+  let points = null;
+  let font = '';
+  let fillStyle = '';
+  const useFont = (css) => {
+    if (css !== font) g.font = font = css;
+  };
+  const useColour = (rgb) => {
     let css = colours.get(rgb);
     if (!css) colours.set(rgb, (css = '#' + rgb.toString(16).padStart(6, '0')));
-    return css;
+    if (css !== fillStyle) g.fillStyle = fillStyle = css;
   };
-  const sized = (points) => {
+  // A size is measured when something is written in it: the size set after every message is
+  // never written in.
+  const sized = () => {
     let s = sizes.get(points);
     if (!s) {
       const css = (points * 4) / 3;
-      g.font = `${css}px ${faces}`;
+      useFont(`${css}px ${faces}`);
       const m = g.measureText('置');
       s = {
         font: `${css * ratio}px ${faces}`,
         ascent: m.fontBoundingBoxAscent,
         lineHeight: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
+        widths: new Map(), // of the lines written, which the game writes again and again
       };
       sizes.set(points, s);
     }
@@ -66,20 +75,29 @@ export async function startForm1(doc, wasmUrl) {
       canvas.height = height;
       canvas.style.width = `${width / ratio}px`;
       canvas.style.height = `${height / ratio}px`;
+      font = fillStyle = ''; // a canvas given a size forgets its context's settings
     },
     fill(x, y, width, height, rgb) {
-      g.fillStyle = colour(rgb);
+      useColour(rgb);
       g.fillRect(x, y, width, height);
     },
     text(x, y, pointer, length, rgb) {
-      g.font = size.font;
-      g.fillStyle = colour(rgb);
-      g.fillText(string(pointer, length), x, y + size.ascent * ratio);
+      const s = sized();
+      const line = string(pointer, length);
+      useFont(s.font);
+      useColour(rgb);
+      g.fillText(line, x, y + s.ascent * ratio);
+      let width = s.widths.get(line);
+      if (width === undefined) {
+        if (s.widths.size >= 256) s.widths.clear();
+        s.widths.set(line, (width = g.measureText(line).width));
+      }
+      return width;
     },
-    font(points) {
-      size = sized(points);
+    font(size) {
+      points = size;
     },
-    lineHeight: () => size.lineHeight,
+    lineHeight: () => sized().lineHeight,
   };
 
   // Timer1: switching it on while it runs leaves its period alone.
@@ -145,15 +163,23 @@ export async function startForm1(doc, wasmUrl) {
     }
   });
 
-  // The live region: each handler's messages replace the last handler's, so that the same
-  // message written again is a new one.
-  let fresh = true;
-  const announce = (line1, line2) => {
-    if (fresh) live.replaceChildren();
-    fresh = false;
-    const p = doc.createElement('p');
-    p.textContent = line2 ? `${line1}\n${line2}` : line1;
-    live.append(p);
+  // What a handler does to Text1 and the live region reaches the page when it returns, as on
+  // the desktop: only the last text of Text1 shows. A handler's messages replace the last
+  // handler's in the live region, so that the same message written again is a new one.
+  let text1Value = null;
+  const messages = [];
+  const publish = () => {
+    if (text1Value !== null && text1Value !== text1.value) text1.value = text1Value;
+    text1Value = null;
+    if (!messages.length) return;
+    live.replaceChildren(
+      ...messages.map((message) => {
+        const p = doc.createElement('p');
+        p.textContent = message;
+        return p;
+      }),
+    );
+    messages.length = 0;
   };
 
   let audio = null;
@@ -179,12 +205,12 @@ export async function startForm1(doc, wasmUrl) {
     ...timerService,
     beep,
     text1(pointer, capacity) {
-      const value = utf8.encode(text1.value);
+      const value = utf8.encode(text1Value ?? text1.value);
       if (value.length <= capacity) bytes(pointer, value.length).set(value);
       return value.length;
     },
     setText1(pointer, length) {
-      text1.value = string(pointer, length);
+      text1Value = string(pointer, length);
     },
     messageBox(titlePointer, titleLength, pointer, length) {
       boxes.push([string(titlePointer, titleLength), string(pointer, length)]);
@@ -192,7 +218,8 @@ export async function startForm1(doc, wasmUrl) {
       if (boxes.length === 1) showBox();
     },
     announce(pointer1, length1, pointer2, length2) {
-      announce(string(pointer1, length1), string(pointer2, length2));
+      const line2 = string(pointer2, length2);
+      messages.push(line2 ? `${string(pointer1, length1)}\n${line2}` : string(pointer1, length1));
     },
   };
 
@@ -230,13 +257,14 @@ export async function startForm1(doc, wasmUrl) {
   // Runs one of the module's handlers; a handler that fails ends the program.
   const call = (handler) => {
     if (ended) return 1;
-    fresh = true;
     try {
       return handler();
     } catch (error) {
       console.error(error);
       end();
       return 1;
+    } finally {
+      publish();
     }
   };
 

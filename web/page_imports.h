@@ -14,9 +14,10 @@ extern "C" {
 RADAMIO_PAGE_IMPORT("canvas") void page_canvas(int width, int height, double ratio);
 // Fills whole device pixels: the box with top-left (x, y), `width` by `height`, inside the canvas.
 RADAMIO_PAGE_IMPORT("fill") void page_fill(int x, int y, int width, int height, int rgb);
-// Paints the glyphs of a text, the top-left of its first character cell at (x, y) device pixels.
+// Paints the glyphs of a text, the top-left of its first character cell at (x, y) device pixels;
+// returns the text's width in device pixels.
 RADAMIO_PAGE_IMPORT("text")
-void page_text(double x, double y, const char* text, int length, int rgb);
+double page_text(double x, double y, const char* text, int length, int rgb);
 // Sets the size in points of the face for later texts.
 RADAMIO_PAGE_IMPORT("font") void page_font(double points);
 // The height of one text line of the face at its present size, in CSS pixels.

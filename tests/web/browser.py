@@ -23,6 +23,7 @@ SITE = None  # set by main() from the command line
 # played; the intervals running; the function keys and whether the page kept them from the browser;
 # how often the page was hidden.
 RECORD = """
+{
 window.__messages = [];
 new MutationObserver((records) => {
   for (const record of records) {
@@ -53,6 +54,7 @@ window.__functionKeys = [];
 addEventListener('keydown', (e) => {
   if (/^F[0-9]+$/.test(e.key)) window.__functionKeys.push([e.key, e.defaultPrevented]);
 });
+}
 """
 
 KEYS = {  # key: (code, windowsVirtualKeyCode, text)
@@ -81,8 +83,8 @@ def wait_for(condition, what, seconds=10):
 class Browser:
     """One headless Chromium with a fresh profile, and the site on a loopback port."""
 
-    def __init__(self, site, width=1600, height=900, ratio=1):
-        self.server, self.url = serve(site)
+    def __init__(self, site, width=1600, height=900, ratio=1, headers=None):
+        self.server, self.url = serve(site, headers=headers)
         self.profile = tempfile.mkdtemp(prefix="radamio-chromium.")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"

@@ -132,6 +132,23 @@ class Play(unittest.TestCase):
         self.b.type("3")
         self.assertEqual((self.b.text1(), len(self.b.messages())), ("3", self.seen))
 
+    def test_a_message_leaves_no_trace_of_the_last(self):
+        """After the congratulation at 20 points, a shorter message at 12 points leaves the rest of
+        the message area black."""
+        for n in FULL_GAME:
+            self.enter(str(n))
+        self.expect_messages([pressed(n) for n in FULL_GAME] + ["完成おめでとう"])
+        self.b.press(9000, 9000, button="right")
+        self.expect_messages([taken_off(16)])
+        # Below the 12-point line, which ends above y = 780, and right of its end near x = 9500;
+        # the congratulation reached y = 900 and x = 9800. The point left of the second line aside.
+        width, height, pixels = self.b.canvas_pixels()
+        area = [(x, y) for y in range(round(500 / 15), round(2000 / 15))
+                for x in range(round(7000 / 15) + 1, round(15000 / 15))
+                if y > 780 / 15 or x > 9600 / 15]
+        self.assertEqual([(x, y) for x, y in area
+                          if pixels[3 * (y * width + x):3 * (y * width + x) + 3] != b"\0\0\0"], [])
+
     def test_help_and_hint_dialogs(self):
         """F1, a typed "?" and a press in the top-left corner open the help, F2 the hint: modal
         alert dialogs titled ラダミオ whose OK has the focus and which Enter closes. Keys meanwhile
