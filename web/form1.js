@@ -9,6 +9,12 @@ import { F1, F2, F4, keyAscii, keyCode, mouseButton, shiftState } from './keys.j
 // A touch held this long is a right press; a shorter one is a left press.
 const LONG_PRESS_MS = 500;
 
+// The window's face, "ＭＳ Ｐゴシック", where Windows has it; else the faces that stand in for it
+// on the desktop, the first with the same metrics; else other Japanese faces.
+const FACES =
+  '"ＭＳ Ｐゴシック", "MS PGothic", IPAPGothic, "IPA Pゴシック", "Noto Sans CJK JP", IPAGothic, ' +
+  '"VL PGothic", TakaoPGothic, "Hiragino Kaku Gothic ProN", "Yu Gothic", sans-serif';
+
 const utf8 = new TextEncoder();
 const text = new TextDecoder();
 
@@ -23,8 +29,7 @@ export async function startForm1(doc, wasmUrl) {
   const live = doc.getElementById('messages');
   const box = doc.getElementById('box');
   const g = canvas.getContext('2d', { alpha: false });
-  // The window's face, from the page's style, for the canvas as for Text1.
-  const faces = win.getComputedStyle(text1).fontFamily;
+  text1.style.fontFamily = FACES;
 
   let exports = null;
   let memory = null;
@@ -56,10 +61,10 @@ export async function startForm1(doc, wasmUrl) {
     let s = sizes.get(points);
     if (!s) {
       const css = (points * 4) / 3;
-      useFont(`${css}px ${faces}`);
+      useFont(`${css}px ${FACES}`);
       const m = g.measureText('置');
       s = {
-        font: `${css * ratio}px ${faces}`,
+        font: `${css * ratio}px ${FACES}`,
         ascent: m.fontBoundingBoxAscent,
         lineHeight: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
         widths: new Map(), // of the lines written, which the game writes again and again
