@@ -28,7 +28,9 @@ export async function startForm1(doc, wasmUrl) {
   const text1 = doc.getElementById('Text1');
   const live = doc.getElementById('messages');
   const box = doc.getElementById('box');
-  const g = canvas.getContext('2d', { alpha: false });
+  // Kept in memory rather than on the graphics card, where a reset would clear it: the game
+  // never draws anything twice.
+  const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
   text1.style.fontFamily = FACES;
 
   let exports = null;
@@ -305,11 +307,12 @@ export async function startForm1(doc, wasmUrl) {
   win.addEventListener(
     'keydown',
     (event) => {
-      if (ended || box.open) return;
-      if (doc.activeElement !== text1) text1.focus({ preventScroll: true });
+      if (ended) return;
       const code = keyCode(event);
       // The browser's own use of the game's keys (F1 opens its help).
       if (code === F1 || code === F2 || code === F4) event.preventDefault();
+      if (box.open) return;
+      if (doc.activeElement !== text1) text1.focus({ preventScroll: true });
       if (call(() => exports.keyDown(code, shiftState(event)))) {
         event.preventDefault();
         return end();
