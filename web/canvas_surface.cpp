@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "web/page_imports.h"
 
@@ -16,6 +17,9 @@ int packed(gfx::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
 // Glyphs may overhang the box of their line by a little, in CSS pixels.
 constexpr double kOverhang = 2;
+
+// A text's extent as the page reports it, in device pixels; anything else covers the canvas.
+double extent(double pixels) { return pixels >= 0 && pixels <= 1e6 ? pixels : 1e6; }
 
 }  // namespace
 
@@ -35,18 +39,24 @@ int CanvasSurface::toDevice(double twips) const {
   return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
 }
 
-void CanvasSurface::fillDevice(DeviceBox box, gfx::Rgb colour) {
+std::optional<DeviceBox> CanvasSurface::onCanvas(DeviceBox box) const {
   box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_ - 1),
          std::min(box.bottom, height_ - 1)};
-  if (box.left > box.right || box.top > box.bottom) return;
+  if (box.left > box.right || box.top > box.bottom) return std::nullopt;
+  return box;
+}
+
+void CanvasSurface::fillDevice(DeviceBox wanted, gfx::Rgb colour) {
+  const auto box = onCanvas(wanted);
+  if (!box) return;
   const auto fill = [rgb = packed(colour)](const DeviceBox& b) {
     page_fill(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, rgb);
   };
   if (colour == gfx::palette[gfx::kBlack]) {
-    ink_.clear(box, fill);
+    ink_.clear(*box, fill);
   } else {
-    fill(box);
-    ink_.mark(box);
+    fill(*box);
+    ink_.mark(*box);
   }
 }
 
@@ -72,16 +82,14 @@ void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
   // Far off the canvas: not worth the page's time, and not a number it should be handed.
   if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return;
   const double width =
-      page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour));
+      extent(page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour)));
+  const double height = extent(page_line_height() * ratio_);
   const double margin = kOverhang * ratio_;
-  const double height = page_line_height() * ratio_;
-  const DeviceBox inked{static_cast<int>(std::floor(px - margin)),
-                        static_cast<int>(std::floor(py - margin)),
-                        static_cast<int>(std::ceil(px + width + margin)),
-                        static_cast<int>(std::ceil(py + height + margin))};
-  const DeviceBox onCanvas{std::max(inked.left, 0), std::max(inked.top, 0),
-                           std::min(inked.right, width_ - 1), std::min(inked.bottom, height_ - 1)};
-  if (onCanvas.left <= onCanvas.right && onCanvas.top <= onCanvas.bottom) ink_.mark(onCanvas);
+  const auto inked = onCanvas({static_cast<int>(std::floor(px - margin)),
+                               static_cast<int>(std::floor(py - margin)),
+                               static_cast<int>(std::ceil(px + width + margin)),
+                               static_cast<int>(std::ceil(py + height + margin))});
+  if (inked) ink_.mark(*inked);
 }
 
 void CanvasSurface::setFontSize(double points) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "gfx/geometry.h"
 #include "gfx/surface.h"
@@ -44,6 +45,8 @@ class CanvasSurface final : public gfx::Surface {
   static double toTwips(double cssPixels) { return cssPixels * gfx::kTwipsPerInch / kCssDpi; }
 
  private:
+  // The part of the box on the canvas, if any.
+  std::optional<DeviceBox> onCanvas(DeviceBox box) const;
   // Fills the box, cut to the canvas; a black one only where the canvas holds ink.
   void fillDevice(DeviceBox box, gfx::Rgb colour);
   void aboutToDraw() const {

@@ -373,11 +373,12 @@ export async function startForm1(doc, wasmUrl) {
     };
   });
   // A second button pressed while another is held comes as a move that changes the buttons.
+  // The buttons held are bits with the values of the game's button codes.
   form.addEventListener('pointermove', (event) => {
-    const bit = { 0: 1, 1: 4, 2: 2 }[event.button];
-    if (event.pointerType === 'touch' || !bit || !(event.buttons & bit)) return;
+    const button = mouseButton(event.button);
+    if (event.pointerType === 'touch' || !(event.buttons & button)) return;
     if (ended || box.open) return;
-    press(mouseButton(event.button), shiftState(event), event.clientX, event.clientY);
+    press(button, shiftState(event), event.clientX, event.clientY);
   });
   form.addEventListener('pointerup', (event) => {
     if (!touch || touch.id !== event.pointerId) return;
