@@ -194,6 +194,15 @@ class Browser:
         for character in characters:
             self.key(character)
 
+    def touch_type(self, characters):
+        """A touch keyboard types each character: its key goes down unnamed (code 229) and the
+        character goes in as text."""
+        for character in characters:
+            unnamed = dict(key="Unidentified", code="", windowsVirtualKeyCode=229)
+            self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", **unnamed)
+            self.cdp("Input.insertText", text=character)
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", **unnamed)
+
     def press(self, x_twips, y_twips, button="left"):
         x, y = x_twips / 15, y_twips / 15
         for kind in ("mousePressed", "mouseReleased"):

@@ -204,6 +204,18 @@ class Play(unittest.TestCase):
         self.b.key("Enter")
         self.expect_messages([taken_off(3)])
 
+    def test_touch_keyboard(self):
+        """A touch keyboard names no key, yet what it types passes the key press as typed keys do:
+        a number and Enter put a board down, a blank and then a digit take it off."""
+        self.b.touch_type("3")
+        self.b.key("Enter")
+        self.expect_messages([pressed(3)])
+        self.b.touch_type(" ")
+        self.assertEqual(self.b.text1(), " ")
+        self.b.touch_type("7")
+        self.expect_messages([taken_off(3)])
+        self.assertEqual(self.b.text1(), "7")
+
     def test_touch(self):
         """A tap is a left press; a touch held half a second is a right press."""
         x, y = catalogue_cell(3)
