@@ -6,12 +6,22 @@
 const CACHE = 'radamio-@SITE_VERSION@';
 const FILES = [@SITE_FILES@];
 
+// Where the browser can route requests itself, the kept files are served without starting the
+// worker at all; the fetch handler below serves them elsewhere.
+const route = (event) => {
+  if (!event.addRoutes) return Promise.resolve();
+  const scope = new URL(self.registration.scope);
+  const urlPattern = new URLPattern({ baseURL: scope.href, pathname: `${scope.pathname}*` });
+  return Promise.resolve()
+    .then(() => event.addRoutes({ condition: { urlPattern, requestMethod: 'GET' }, source: { cacheName: CACHE } }))
+    .catch(() => {});
+};
+
 self.addEventListener('install', (event) => {
   event.waitUntil(
-    caches
-      .open(CACHE)
-      .then((cache) => cache.addAll(FILES))
-      .then(() => self.skipWaiting()),
+    Promise.all([route(event), caches.open(CACHE).then((cache) => cache.addAll(FILES))]).then(() =>
+      self.skipWaiting(),
+    ),
   );
 });
 
