@@ -333,7 +333,8 @@ export async function startForm1(doc, wasmUrl) {
       for (const character of event.data) {
         typed(character.charCodeAt(0), event);
         if (ended) return;
-        if (!box.open) text1.setRangeText(character, text1.selectionStart, text1.selectionEnd, 'end');
+        if (box.open) continue;
+        text1.setRangeText(character, text1.selectionStart, text1.selectionEnd, 'end');
       }
     } else if (event.inputType === 'deleteContentBackward') {
       const value = text1.value;

@@ -12,8 +12,9 @@ const route = (event) => {
   if (!event.addRoutes) return Promise.resolve();
   const scope = new URL(self.registration.scope);
   const urlPattern = new URLPattern({ baseURL: scope.href, pathname: `${scope.pathname}*` });
+  const kept = { condition: { urlPattern, requestMethod: 'GET' }, source: { cacheName: CACHE } };
   return Promise.resolve()
-    .then(() => event.addRoutes({ condition: { urlPattern, requestMethod: 'GET' }, source: { cacheName: CACHE } }))
+    .then(() => event.addRoutes(kept))
     .catch(() => {});
 };
 

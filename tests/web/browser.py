@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The page in Debian's Chromium, headless, served from a loopback port: what the browser tests
 share. Keys, presses, touches and an input method's text go in as the browser's own input events
-(through the DevTools protocol); the live region, Text1, the dialogs and the canvas are read back."""
+(through the DevTools protocol); the live region, Text1, the dialogs and the canvas are read
+back."""
 import base64
 import os
 import shutil
@@ -151,7 +152,8 @@ class Browser:
             const c = document.getElementById('surface'), g = c.getContext('2d');
             const r = c.width / c.getBoundingClientRect().width;
             return arguments[0].map(([x, y]) => [...g.getImageData(
-                Math.floor(x / 15 * r + 0.5), Math.floor(y / 15 * r + 0.5), 1, 1).data.slice(0, 3)]);
+                Math.floor(x / 15 * r + 0.5), Math.floor(y / 15 * r + 0.5), 1, 1
+              ).data.slice(0, 3)]);
             """, [list(p) for p in points])]
 
     def text1(self):

@@ -39,7 +39,8 @@ def catalogue_cell(n):
     return 2000 + 2100 * column + 175, 3000 + 1400 * row - 175
 
 
-FRAME_CELLS = [(3400 + 350 * c + 175, 550 + 350 * r - 175) for c in range(1, 9) for r in range(1, 4)]
+FRAME_CELLS = [(3400 + 350 * c + 175, 550 + 350 * r - 175)
+               for c in range(1, 9) for r in range(1, 4)]
 
 
 class Play(unittest.TestCase):
@@ -274,8 +275,8 @@ class Play(unittest.TestCase):
                     s.color, s.backgroundColor, s.borderTopStyle];""")
         self.assertEqual(text1, [True, "番号", [1400, 496, 57, 30], "15px", '"ＭＳ Ｐゴシック"',
                                  "rgb(255, 255, 255)", "rgb(0, 0, 0)", "none"])
-        self.assertEqual(b.js("return document.getElementById('messages').getAttribute('aria-live')"),
-                         "polite")
+        self.assertEqual(
+            b.js("return document.getElementById('messages').getAttribute('aria-live')"), "polite")
         self.assertEqual(b.js("""return [document.cookie, localStorage.length,
                                          sessionStorage.length]"""), ["", 0, 0])
         self.assertEqual(b.driver.execute_async_script(
