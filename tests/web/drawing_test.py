@@ -7,6 +7,7 @@ drawing_test.py SITE_DIR DESKTOP_STARTUP: DESKTOP_STARTUP renders the desktop wi
 tolerance: both draw the same face (IPAPGothic here) at the same size and place, but Chromium's
 and Qt's rasterisers hint, smooth and round the baseline each their own way (measured: ink within
 8 %, centres within 1 px)."""
+import base64
 import io
 import math
 import os
@@ -195,31 +196,34 @@ class StartupDrawing(unittest.TestCase):
 
 
 class StartupDrawingAtRatio2(StartupDrawing):
+    """A screen with two device pixels to the CSS pixel."""
     ratio = 2
 
     def test_frame_border_is_crisp_on_the_screen(self):
-        """On a screen of ratio 2 the frame's white border shows in whole device pixels: every
-        screen pixel around it is pure white or pure black, and the white is where the desktop
-        puts it."""
-        left, top, right, bottom = 3694, 494, 6606, 1656
-        clip = {"x": left / 15 - 4, "y": top / 15 - 4, "width": (right - left) / 15 + 8,
-                "height": (bottom - top) / 15 + 8, "scale": 1}
-        shot = self.browser.cdp("Page.captureScreenshot", format="png", clip=clip,
-                                captureBeyondViewport=False)
-        image = Image.open(io.BytesIO(__import__("base64").b64decode(shot["data"]))).convert(
-            "RGB")
-        self.assertEqual(image.size, (round(clip["width"] * 2), round(clip["height"] * 2)))
-        origin_x, origin_y = round(clip["x"] * 2), round(clip["y"] * 2)
+        """On the screen the frame's white border shows in whole device pixels: every screen pixel
+        around it is pure white or pure black, and the white is where the desktop puts it."""
+        r = self.ratio
+        left, top = device(3694, r) - 8, device(494, r) - 8
+        right, bottom = device(6606, r) + 8, device(1656, r) + 8
+        clip = {"x": left / r, "y": top / r, "width": (right - left) / r,
+                "height": (bottom - top) / r, "scale": 1}
+        shot = self.browser.cdp("Page.captureScreenshot", format="png", clip=clip)
+        image = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+        self.assertEqual(image.size, (right - left, bottom - top))
         greys = [(x, y) for y in range(image.height) for x in range(image.width)
                  if image.getpixel((x, y)) not in ((0, 0, 0), (255, 255, 255))]
         self.assertEqual(greys[:10], [])
         for dy in range(image.height):
             for dx in range(image.width):
-                x, y = origin_x + dx, origin_y + dy
-                expected = self.desktop.at(x, y) if self.desktop.at(x, y) == self.ticked.at(
-                    x, y) else None
-                if expected is not None:
-                    self.assertEqual(bytes(image.getpixel((dx, dy))), expected, (x, y))
+                x, y = left + dx, top + dy
+                if self.desktop.at(x, y) == self.ticked.at(x, y):
+                    self.assertEqual(bytes(image.getpixel((dx, dy))), self.desktop.at(x, y),
+                                     (x, y))
+
+
+class StartupDrawingAtRatio15(StartupDrawingAtRatio2):
+    """A screen with one and a half: CSS pixels no longer fall on whole device pixels."""
+    ratio = 1.5
 
 
 class DrawingPersists(unittest.TestCase):
