@@ -92,7 +92,7 @@ class Browser:
         for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync",
-                     "--disable-extensions", "--autoplay-policy=no-user-gesture-required",
+                     "--disable-extensions", "--disable-dev-shm-usage",
                      "--window-size=%d,%d" % (width, height),
                      "--force-device-scale-factor=%s" % ratio,
                      "--user-data-dir=" + self.profile):
