@@ -11,17 +11,21 @@
 # make format: formats every C and C++ file with clang-format (make test fails on one that is not).
 # make golden: writes tests/golden/*.txt from what the game draws now, and shows what changed:
 #   golden files are never edited by hand; their diff is read before it is committed.
+# make web: the browser edition, a static site in build-web/site.
+# make web-run [WEB_PORT=8000]: builds it and serves it on 127.0.0.1.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
+WEB_PORT ?= 8000
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display wasm-build wasm-test golden format
+	check-display web web-build web-run wasm-test golden format
 
 run: check-display deps release
 	./build/radamio
 
-test: deps release asan fuzz-build wasm-build
+# The browser tests in build/ hold the page in build-web/site against the desktop's drawing.
+test: deps web-build release asan fuzz-build
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
 	cd build-web && ctest --output-on-failure
@@ -41,13 +45,19 @@ asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(CONFIGURE) -DRADAMIO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
-# The WebAssembly build: the core with Debian's clang for wasm32-wasi; its tests run under Node.js
-# and compare their results with the release build's core_tests.
-wasm-build:
+# The WebAssembly build: the core with Debian's clang for wasm32-wasi, the page's module and site,
+# and the core's tests under Node.js, which compare their results with the release build's
+# core_tests.
+web: deps web-build
+
+web-build:
 	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
 	cmake --build build-web -j $(JOBS)
 
-wasm-test: deps release wasm-build
+web-run: web
+	/usr/bin/python3 scripts/serve_web.py build-web/site $(WEB_PORT)
+
+wasm-test: deps release web-build
 	cd build-web && ctest --output-on-failure
 
 # The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the

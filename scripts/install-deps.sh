@@ -14,6 +14,7 @@ packages=(
   dbus at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
   clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4 locales
   lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
+  chromium chromium-driver python3-selenium python3-pil
 )
 
 missing=()

@@ -1,0 +1,232 @@
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
+"""The page in Debian's Chromium, headless, served from a loopback port: what the browser tests
+share. Keys, presses, touches and an input method's text go in as the browser's own input events
+(through the DevTools protocol); the live region, Text1, the dialogs and the canvas are read
+back."""
+import base64
+import os
+import shutil
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from serve_web import serve  # noqa: E402
+
+SITE = None  # set by main() from the command line
+
+# From the moment the page starts: every message added to the live region, in order; the tones
+# played; the intervals running; the function keys and whether the page kept them from the browser;
+# how often the page was hidden.
+RECORD = """
+{
+window.__messages = [];
+new MutationObserver((records) => {
+  for (const record of records) {
+    if (record.target.id !== 'messages') continue;
+    for (const node of record.addedNodes) window.__messages.push(node.textContent);
+  }
+}).observe(document, { childList: true, subtree: true });
+window.__beeps = 0;
+const createOscillator = AudioContext.prototype.createOscillator;
+AudioContext.prototype.createOscillator = function () {
+  ++window.__beeps;
+  return createOscillator.call(this);
+};
+window.__intervals = new Set();
+const setInterval = window.setInterval, clearInterval = window.clearInterval;
+window.setInterval = (...args) => {
+  const id = setInterval(...args);
+  window.__intervals.add(id);
+  return id;
+};
+window.clearInterval = (id) => {
+  window.__intervals.delete(id);
+  clearInterval(id);
+};
+window.__hidden = 0;
+document.addEventListener('visibilitychange', () => { window.__hidden += document.hidden; });
+window.__functionKeys = [];
+addEventListener('keydown', (e) => {
+  if (/^F[0-9]+$/.test(e.key)) window.__functionKeys.push([e.key, e.defaultPrevented]);
+});
+}
+"""
+
+KEYS = {  # key: (code, windowsVirtualKeyCode, text)
+    "Enter": ("Enter", 13, "\r"),
+    "Backspace": ("Backspace", 8, ""),
+    "F1": ("F1", 112, ""),
+    "F2": ("F2", 113, ""),
+    "F4": ("F4", 115, ""),
+    " ": ("Space", 32, " "),
+    "?": ("Slash", 191, "?"),
+}
+
+
+def wait_for(condition, what, seconds=10):
+    """Polls `condition` until it gives a true value, which it returns; fails after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class Browser:
+    """One headless Chromium with a fresh profile, and the site on a loopback port."""
+
+    def __init__(self, site, width=1600, height=900, ratio=1, headers=None):
+        self.server, self.url = serve(site, headers=headers)
+        self.profile = tempfile.mkdtemp(prefix="radamio-chromium.")
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--disable-extensions", "--disable-dev-shm-usage",
+                     "--window-size=%d,%d" % (width, height),
+                     "--force-device-scale-factor=%s" % ratio,
+                     "--user-data-dir=" + self.profile):
+            options.add_argument(flag)
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        try:
+            self.driver = webdriver.Chrome(
+                service=Service(executable_path="/usr/bin/chromedriver"), options=options)
+        except Exception:
+            self.server.shutdown()
+            shutil.rmtree(self.profile, ignore_errors=True)
+            raise
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", source=RECORD)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            self.server.shutdown()
+            self.server.server_close()
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def cdp(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def open(self, url=None):
+        """Loads the page and waits for its first complete frame."""
+        self.driver.get(url or self.url)
+        wait_for(lambda: self.js("return performance.getEntriesByName('first-frame').length"),
+                 "the page's first frame")
+
+    def errors(self):
+        return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    # What the page shows.
+    def messages(self):
+        return self.js("return window.__messages")
+
+    def wait_messages(self, count):
+        """Waits until the live region has had `count` messages since the page opened."""
+        wait_for(lambda: len(self.messages()) >= count, "%d messages, have %r" % (
+            count, self.messages()))
+        return self.messages()
+
+    def beeps(self):
+        return self.js("return window.__beeps")
+
+    def timer_running(self):
+        return self.js("return window.__intervals.size > 0")
+
+    def colours(self, points):
+        """The canvas's colours at points given in twips, as (r, g, b)."""
+        return [tuple(c) for c in self.js("""
+            const c = document.getElementById('surface'), g = c.getContext('2d');
+            const r = c.width / c.getBoundingClientRect().width;
+            return arguments[0].map(([x, y]) => [...g.getImageData(
+                Math.floor(x / 15 * r + 0.5), Math.floor(y / 15 * r + 0.5), 1, 1
+              ).data.slice(0, 3)]);
+            """, [list(p) for p in points])]
+
+    def text1(self):
+        return self.js("return document.getElementById('Text1').value")
+
+    def dialog(self):
+        """The open dialog's role, title, lines and focused element, or None."""
+        return self.js("""
+            const box = document.getElementById('box');
+            if (!box.open) return null;
+            return { role: box.getAttribute('role'), title: box.querySelector('h1').textContent,
+                     lines: [...box.querySelectorAll('p span')].map((s) => s.textContent),
+                     focused: document.activeElement.textContent };""")
+
+    def canvas_pixels(self):
+        """The canvas's backing store: width, height and RGB bytes, row by row."""
+        width, height, data = self.js("""
+            const c = document.getElementById('surface');
+            const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const rgb = new Uint8Array(c.width * c.height * 3);
+            for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) {
+              rgb[j] = rgba[i]; rgb[j + 1] = rgba[i + 1]; rgb[j + 2] = rgba[i + 2];
+            }
+            let s = '';
+            for (let i = 0; i < rgb.length; i += 0x8000)
+              s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+            return [c.width, c.height, btoa(s)];""")
+        return width, height, base64.b64decode(data)
+
+    # Input, as the browser's own events.
+    def key(self, key, modifiers=0):
+        code, vk, text = KEYS.get(key, ("Key" + key.upper() if key.isalpha() else "", ord(
+            key.upper()) if len(key) == 1 else 0, key))
+        common = dict(key=key, code=code, windowsVirtualKeyCode=vk, modifiers=modifiers)
+        self.cdp("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
+                 text=text, unmodifiedText=text, **common)
+        self.cdp("Input.dispatchKeyEvent", type="keyUp", **common)
+
+    def type(self, characters):
+        for character in characters:
+            self.key(character)
+
+    def touch_type(self, characters):
+        """A touch keyboard types each character: its key goes down unnamed (code 229) and the
+        character goes in as text."""
+        for character in characters:
+            unnamed = dict(key="Unidentified", code="", windowsVirtualKeyCode=229)
+            self.cdp("Input.dispatchKeyEvent", type="rawKeyDown", **unnamed)
+            self.cdp("Input.insertText", text=character)
+            self.cdp("Input.dispatchKeyEvent", type="keyUp", **unnamed)
+
+    def press(self, x_twips, y_twips, button="left"):
+        x, y = x_twips / 15, y_twips / 15
+        for kind in ("mousePressed", "mouseReleased"):
+            self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
+                     clickCount=1)
+
+    def touch(self, x_twips, y_twips, kind):
+        points = [{"x": x_twips / 15, "y": y_twips / 15}] if kind != "touchEnd" else []
+        self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def compose(self, text):
+        """An input method composes `text` and commits it, as when a player types in full width."""
+        self.cdp("Input.imeSetComposition", text=text, selectionStart=len(text),
+                 selectionEnd=len(text))
+        self.cdp("Input.insertText", text=text)
+
+
+def main():
+    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]."""
+    global SITE
+    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
+        sys.exit("%s: no site at %s: make web builds it" % (
+            sys.argv[0], sys.argv[1] if len(sys.argv) > 1 else "(none given)"))
+    SITE = sys.argv.pop(1)
+    unittest.main(module="__main__", verbosity=2)

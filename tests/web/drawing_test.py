@@ -1,0 +1,269 @@
+# SPDX-FileCopyrightText: 2026 The ラダミオ developers
+# SPDX-License-Identifier: MIT
+"""The page's start-up drawing against the desktop's, at device pixel ratios 1 and 2.
+
+drawing_test.py SITE_DIR DESKTOP_STARTUP: DESKTOP_STARTUP renders the desktop window's start-up
+(see desktop_startup.cpp). Boxes and points must match pixel for pixel. Text is held to a
+tolerance: both draw the same face (IPAPGothic here) at the same size and place, but Chromium's
+and Qt's rasterisers hint, smooth and round the baseline each their own way (measured: ink within
+8 %, centres within 1 px)."""
+import base64
+import io
+import math
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image
+
+import browser
+
+# Text: the glyphs' ink may differ this much, in total, in centre and in extent; a line's baseline
+# may round to the next pixel, but over all lines the centres agree to within half a pixel.
+INK_RATIO = (0.8, 1.25)
+CENTRE_PX = 1.5
+EXTENT_PX = 2
+MEAN_CENTRE_PX = 0.5
+# Text zones reach this far around the desktop's text box, for glyphs that overhang it.
+ZONE_MARGIN_PX = 3
+# The point that starts a message's second line lies one line height below the first line. Qt
+# reads the face's descent from its Windows metrics (401/2048 em), Chromium from its hhea
+# metrics (246/2048 em), so the line heights differ by about 1.2 CSS px at 12 points. Per CSS px:
+SECOND_LINE_PX = 2
+
+
+def device(twips, ratio):
+    """Twips to the device pixel they lie in, as both surfaces map them."""
+    return math.floor(twips * 96 / 1440 * ratio + 0.5)
+
+
+class Picture:
+    """An RGB picture as rows of bytes."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def load(cls, path):
+        image = Image.open(path).convert("RGB")
+        return cls(image.width, image.height, image.tobytes())
+
+    def at(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.data[i:i + 3]
+
+
+BLACK = b"\0\0\0"
+WHITE = b"\xff\xff\xff"
+
+
+class StartupDrawing(unittest.TestCase):
+    ratio = 1
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory(prefix="radamio-desktop.")
+        subprocess.run([DESKTOP_STARTUP, cls.folder.name, str(cls.ratio)], check=True)
+        cls.desktop = Picture.load(os.path.join(cls.folder.name, "startup.ppm"))
+        cls.ticked = Picture.load(os.path.join(cls.folder.name, "startup_tick.ppm"))
+        cls.boxes = Picture.load(os.path.join(cls.folder.name, "startup_boxes.ppm"))
+        with open(os.path.join(cls.folder.name, "texts.txt")) as texts:
+            cls.texts = [tuple(map(float, line.split())) for line in texts]
+        cls.browser = browser.Browser(browser.SITE, ratio=cls.ratio)
+        try:
+            cls.browser.open()
+            cls.page = Picture(*cls.browser.canvas_pixels())
+        except Exception:
+            cls.browser.quit()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.folder.cleanup()
+
+    def zones(self):
+        m = ZONE_MARGIN_PX
+        return [(math.floor(x) - m, math.floor(y) - m, math.ceil(x + w) + m, math.ceil(y + h) + m)
+                for x, y, w, h in self.texts]
+
+    @staticmethod
+    def in_zone(x, y, zones):
+        return any(x0 <= x < x1 and y0 <= y < y1 for x0, y0, x1, y1 in zones)
+
+    def second_line_point(self, picture):
+        """The row of the point that starts the message's second line: a lone white pixel in the
+        message area's left column, below the first line's point."""
+        x = device(7000, self.ratio)
+        rows = [y for y in range(device(500, self.ratio) + 1, device(2000, self.ratio) + 1)
+                if picture.at(x, y) == WHITE and picture.at(x - 1, y) == BLACK
+                and picture.at(x + 1, y) == BLACK]
+        self.assertEqual(len(rows), 1, rows)
+        return rows[0]
+
+    def points_apart(self):
+        """The second line's point, in the page and on the desktop: its pixels in both."""
+        x = device(7000, self.ratio)
+        return {(x, self.second_line_point(self.page)), (x, self.second_line_point(self.desktop))}
+
+    def test_canvas_is_drawn_at_the_device_pixel_ratio(self):
+        """The canvas covers all the game draws, (0, 0) to (15000, 9300) twips, one canvas pixel
+        to a device pixel, and shows them one to one."""
+        self.assertEqual((self.page.width, self.page.height),
+                         (device(15000, self.ratio) + 1, device(9300, self.ratio) + 1))
+        shown = self.browser.js("""
+            const c = document.getElementById('surface'), r = c.getBoundingClientRect();
+            return [r.left, r.top, r.width * devicePixelRatio, r.height * devicePixelRatio];""")
+        self.assertEqual(shown[:2], [0, 0])
+        self.assertAlmostEqual(shown[2], self.page.width, places=3)
+        self.assertAlmostEqual(shown[3], self.page.height, places=3)
+        self.assertEqual(self.browser.errors(), [])
+
+    def row(self, picture, y):
+        return picture.data[3 * picture.width * y:3 * (picture.width * y + self.page.width)]
+
+    def test_boxes_and_points_match_the_desktop_pixel_for_pixel(self):
+        """Outside the text every pixel is the desktop's, the cursor bar as before or after its
+        first tick; the second line's point lies one line height down in each."""
+        zones = self.zones()
+        apart = self.points_apart()
+        bar = [(x, y) for y in range(self.page.height)
+               if self.row(self.desktop, y) != self.row(self.ticked, y)
+               for x in range(self.page.width) if self.desktop.at(x, y) != self.ticked.at(x, y)]
+        self.assertGreater(len(bar), 0)
+        self.assertIn({self.page.at(x, y) for x, y in bar},
+                      ({self.desktop.at(*bar[0])}, {self.ticked.at(*bar[0])}))
+        bar = set(bar)
+        wrong = [(x, y) for y in range(self.page.height)
+                 if self.row(self.page, y) != self.row(self.desktop, y)
+                 for x in range(self.page.width)
+                 if self.page.at(x, y) != self.desktop.at(x, y) and (x, y) not in bar
+                 and (x, y) not in apart and not self.in_zone(x, y, zones)]
+        self.assertEqual(wrong[:10], [], "%d pixels differ" % len(wrong))
+        self.assertLessEqual(abs(self.second_line_point(self.page) -
+                                 self.second_line_point(self.desktop)),
+                             SECOND_LINE_PX * self.ratio)
+
+    def test_text_matches_the_desktop_within_tolerance(self):
+        """Each text line: the boxes under it exact, its ink like the desktop's in amount, centre
+        and extent."""
+        apart = self.points_apart()
+        offsets = []
+        for zone, text in zip(self.zones(), self.texts):
+            with self.subTest(text_at=text[:2]):
+                page, desktop = self.ink(self.page, zone, apart), self.ink(self.desktop, zone,
+                                                                           apart)
+                offsets.append([p - d for p, d in zip(page["centre"], desktop["centre"])])
+                self.assertEqual(page["boxes"], desktop["boxes"])
+                self.assertGreater(desktop["total"], 0)
+                ratio = page["total"] / desktop["total"]
+                self.assertTrue(INK_RATIO[0] <= ratio <= INK_RATIO[1], ratio)
+                for axis in (0, 1):
+                    self.assertLessEqual(abs(page["centre"][axis] - desktop["centre"][axis]),
+                                         CENTRE_PX * self.ratio)
+                for edge in range(4):
+                    self.assertLessEqual(abs(page["extent"][edge] - desktop["extent"][edge]),
+                                         EXTENT_PX * self.ratio)
+        for axis in (0, 1):
+            mean = sum(o[axis] for o in offsets) / len(offsets)
+            self.assertLessEqual(abs(mean), MEAN_CENTRE_PX * self.ratio, "mean offset %f" % mean)
+
+    def ink(self, picture, zone, skipped):
+        """The text's ink in a zone: where the desktop draws no box or point, the grey level of
+        each pixel. The boxes and points under the zone are returned as they are."""
+        x0, y0, x1, y1 = zone
+        total = sx = sy = 0
+        extent = [math.inf, math.inf, -math.inf, -math.inf]
+        boxes = []
+        for y in range(max(y0, 0), min(y1, picture.height)):
+            for x in range(max(x0, 0), min(x1, picture.width)):
+                if (x, y) in skipped:
+                    continue
+                if self.boxes.at(x, y) != BLACK:
+                    boxes.append(picture.at(x, y))
+                    continue
+                level = sum(picture.at(x, y)) / 765
+                total += level
+                sx += level * x
+                sy += level * y
+                if level > 0.25:
+                    extent = [min(extent[0], x), min(extent[1], y), max(extent[2], x),
+                              max(extent[3], y)]
+        centre = (sx / total, sy / total) if total else (0, 0)
+        return {"total": total, "centre": centre, "extent": extent, "boxes": boxes}
+
+
+class StartupDrawingAtRatio2(StartupDrawing):
+    """A screen with two device pixels to the CSS pixel."""
+    ratio = 2
+
+    def test_frame_border_is_crisp_on_the_screen(self):
+        """On the screen the frame's white border shows in whole device pixels: every screen pixel
+        around it is pure white or pure black, and the white is where the desktop puts it."""
+        r = self.ratio
+        left, top = device(3694, r) - 8, device(494, r) - 8
+        right, bottom = device(6606, r) + 8, device(1656, r) + 8
+        clip = {"x": left / r, "y": top / r, "width": (right - left) / r,
+                "height": (bottom - top) / r, "scale": 1}
+        shot = self.browser.cdp("Page.captureScreenshot", format="png", clip=clip)
+        image = Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+        self.assertEqual(image.size, (right - left, bottom - top))
+        greys = [(x, y) for y in range(image.height) for x in range(image.width)
+                 if image.getpixel((x, y)) not in ((0, 0, 0), (255, 255, 255))]
+        self.assertEqual(greys[:10], [])
+        for dy in range(image.height):
+            for dx in range(image.width):
+                x, y = left + dx, top + dy
+                if self.desktop.at(x, y) == self.ticked.at(x, y):
+                    self.assertEqual(bytes(image.getpixel((dx, dy))), self.desktop.at(x, y),
+                                     (x, y))
+
+
+class StartupDrawingAtRatio15(StartupDrawingAtRatio2):
+    """A screen with one and a half: CSS pixels no longer fall on whole device pixels."""
+    ratio = 1.5
+
+
+class DrawingPersists(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser(browser.SITE)
+        cls.browser.open()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def pixels_without_bar(self):
+        width, height, data = self.browser.canvas_pixels()
+        bar = (device(3759, 1), device(559, 1), device(4082, 1), device(588, 1))
+        rows = []
+        for y in range(height):
+            row = bytearray(data[3 * width * y:3 * width * (y + 1)])
+            if bar[1] <= y <= bar[3]:
+                row[3 * bar[0]:3 * (bar[2] + 1)] = b"\0" * (3 * (bar[2] + 1 - bar[0]))
+            rows.append(bytes(row))
+        return rows
+
+    def test_drawing_survives_resizing_and_hiding(self):
+        """Making the page small and large again, or hiding it behind another tab, leaves the
+        drawing as it was."""
+        before = self.pixels_without_bar()
+        driver = self.browser.driver
+        size = driver.get_window_size()
+        driver.set_window_size(400, 300)
+        browser.wait_for(lambda: self.browser.js("return innerWidth") < 500, "a small page")
+        driver.set_window_size(size["width"], size["height"])
+        page = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.close()
+        driver.switch_to.window(page)
+        self.assertEqual(self.browser.js("return window.__hidden"), 1)
+        self.assertEqual(self.pixels_without_bar(), before)
+
+
+if __name__ == "__main__":
+    DESKTOP_STARTUP = sys.argv.pop(2) if len(sys.argv) > 2 else None
+    browser.main()

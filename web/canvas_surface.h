@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The surface that draws on the page's canvas, in device pixels.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "gfx/geometry.h"
+#include "gfx/surface.h"
+#include "web/ink_tiles.h"
+
+namespace web {
+
+// One CSS pixel is 15 twips, the window's 96 dots per inch.
+inline constexpr double kCssDpi = 96;
+
+// Everything the game draws lies inside (0, 0)-(kDrawnRight, kDrawnBottom) twips: the message
+// area ends at x = 15000, the catalogue well above y = 9300. The canvas covers that much and
+// never changes its size, so it keeps what was drawn whatever the page's size; the page's black
+// background shows beyond it.
+inline constexpr float kDrawnRight = 15000;
+inline constexpr float kDrawnBottom = 9300;
+
+// Twips map to device pixels here alone, exactly as on the desktop: the nearest whole pixel of
+// twips / 15 * ratio, boxes including both corners' pixels. Drawing outside the canvas is clipped.
+class CanvasSurface final : public gfx::Surface {
+ public:
+  // Sizes the page's canvas for the screen's device pixel ratio.
+  explicit CanvasSurface(double devicePixelRatio);
+
+  void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) override;
+  void setPixel(float x, float y, gfx::Rgb colour) override;
+  void drawText(float x, float y, std::string_view text, gfx::Rgb colour) override;
+  void setFontSize(double points) override;
+  float lineHeight() const override;
+  // The page shows the canvas as soon as the handler that drew returns; nothing is faster.
+  void flush() override {}
+
+  // Called before every drawing operation.
+  void setBeforeDrawing(std::function<void()> hook) { beforeDrawing_ = std::move(hook); }
+
+  // Twips to the device pixel they lie in, and CSS pixels to twips.
+  int toDevice(double twips) const;
+  static double toTwips(double cssPixels) { return cssPixels * gfx::kTwipsPerInch / kCssDpi; }
+
+ private:
+  // The part of the box on the canvas, if any.
+  std::optional<DeviceBox> onCanvas(DeviceBox box) const;
+  // Fills the box, cut to the canvas; a black one only where the canvas holds ink.
+  void fillDevice(DeviceBox box, gfx::Rgb colour);
+  void aboutToDraw() const {
+    if (beforeDrawing_) beforeDrawing_();
+  }
+
+  double ratio_;
+  int width_;  // of the canvas, in device pixels
+  int height_;
+  InkTiles ink_;
+  std::function<void()> beforeDrawing_;
+};
+
+}  // namespace web

@@ -1,0 +1,394 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The game's window in the page: the canvas as its drawing surface, Text1, Timer1, the message
+// box, the beep and the live region, given to the game's WebAssembly module, and the page's
+// events handed to its handlers.
+
+import { F1, F2, F4, keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
+
+// A touch held this long is a right press; a shorter one is a left press.
+const LONG_PRESS_MS = 500;
+
+// The window's face, "ＭＳ Ｐゴシック", where Windows has it; else the faces that stand in for it
+// on the desktop, the first with the same metrics; else other Japanese faces.
+const FACES =
+  '"ＭＳ Ｐゴシック", "MS PGothic", IPAPGothic, "IPA Pゴシック", "Noto Sans CJK JP", IPAGothic, ' +
+  '"VL PGothic", TakaoPGothic, "Hiragino Kaku Gothic ProN", "Yu Gothic", sans-serif';
+
+const utf8 = new TextEncoder();
+const text = new TextDecoder();
+
+// Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
+// canvas #surface), #Text1, #messages (the live region) and #box (the message box). Resolves
+// once the start-up has been drawn, with the module's exports.
+export async function startForm1(doc, wasmUrl) {
+  const win = doc.defaultView;
+  const form = doc.getElementById('form1');
+  const canvas = doc.getElementById('surface');
+  const text1 = doc.getElementById('Text1');
+  const live = doc.getElementById('messages');
+  const box = doc.getElementById('box');
+  // Kept in memory rather than on the graphics card, where a reset would clear it: the game
+  // never draws anything twice.
+  const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
+  text1.style.fontFamily = FACES;
+
+  let exports = null;
+  let memory = null;
+  let ended = false;
+  const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
+  const string = (pointer, length) => text.decode(bytes(pointer, length));
+
+  // The surface. Boxes come in whole device pixels; text is drawn at device size with the
+  // baseline one ascent below the given top, the ascent and the line height measured once a
+  // size in CSS pixels, so the layout is the same at every device pixel ratio. Setting the
+  // context's font or colour costs more than drawing: each is set only when it changes.
+  let ratio = 1;
+  const colours = new Map();
+  const sizes = new Map();
+  let points = null;
+  let font = '';
+  let fillStyle = '';
+  const useFont = (css) => {
+    if (css !== font) g.font = font = css;
+  };
+  const useColour = (rgb) => {
+    let css = colours.get(rgb);
+    if (!css) colours.set(rgb, (css = '#' + rgb.toString(16).padStart(6, '0')));
+    if (css !== fillStyle) g.fillStyle = fillStyle = css;
+  };
+  // A size is measured when something is written in it: the size set after every message is
+  // never written in.
+  const sized = () => {
+    let s = sizes.get(points);
+    if (!s) {
+      const css = (points * 4) / 3;
+      useFont(`${css}px ${FACES}`);
+      const m = g.measureText('置');
+      s = {
+        font: `${css * ratio}px ${FACES}`,
+        ascent: m.fontBoundingBoxAscent,
+        lineHeight: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
+        widths: new Map(), // of the lines written, which the game writes again and again
+      };
+      sizes.set(points, s);
+    }
+    return s;
+  };
+  const surface = {
+    canvas(width, height, deviceRatio) {
+      ratio = deviceRatio;
+      canvas.width = width;
+      canvas.height = height;
+      canvas.style.width = `${width / ratio}px`;
+      canvas.style.height = `${height / ratio}px`;
+      font = fillStyle = ''; // a canvas given a size forgets its context's settings
+    },
+    fill(x, y, width, height, rgb) {
+      useColour(rgb);
+      g.fillRect(x, y, width, height);
+    },
+    text(x, y, pointer, length, rgb) {
+      const s = sized();
+      const line = string(pointer, length);
+      useFont(s.font);
+      useColour(rgb);
+      g.fillText(line, x, y + s.ascent * ratio);
+      let width = s.widths.get(line);
+      if (width === undefined) {
+        if (s.widths.size >= 256) s.widths.clear();
+        s.widths.set(line, (width = g.measureText(line).width));
+      }
+      return width;
+    },
+    font(size) {
+      points = size;
+    },
+    lineHeight: () => sized().lineHeight,
+  };
+
+  // Timer1: switching it on while it runs leaves its period alone.
+  let interval = 0;
+  let timer = null;
+  const startTimer = () => {
+    timer = win.setInterval(() => call(() => exports.tick()), interval);
+  };
+  const timerService = {
+    timerInterval(milliseconds) {
+      interval = milliseconds;
+      if (timer !== null) {
+        win.clearInterval(timer);
+        startTimer();
+      }
+    },
+    timerEnabled(on) {
+      if (on && timer === null) startTimer();
+      if (!on && timer !== null) {
+        win.clearInterval(timer);
+        timer = null;
+      }
+    },
+  };
+
+  // The message box: a modal dialog, one at a time in the order they were asked for. Text1
+  // gets the focus back with its caret where it was.
+  const boxes = [];
+  let opened = 0; // dialogs asked for since the page opened
+  let caret = [0, 0];
+  const keepCaret = () => {
+    caret = [text1.selectionStart, text1.selectionEnd];
+  };
+  const showBox = () => {
+    keepCaret();
+    const [title, message] = boxes[0];
+    box.querySelector('h1').textContent = title;
+    const lines = box.querySelector('p');
+    lines.replaceChildren(
+      ...message.split('\r').map((line) => {
+        const span = doc.createElement('span');
+        span.textContent = line;
+        return span;
+      }),
+    );
+    box.showModal();
+    box.querySelector('button').focus();
+  };
+  box.querySelector('button').addEventListener('click', () => box.close());
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      box.close();
+    }
+  });
+  box.addEventListener('close', () => {
+    boxes.shift();
+    if (boxes.length && !ended) {
+      showBox();
+    } else {
+      text1.focus({ preventScroll: true });
+      text1.setSelectionRange(...caret);
+    }
+  });
+
+  // What a handler does to Text1 and the live region reaches the page when it returns, as on
+  // the desktop: only the last text of Text1 shows. A handler's messages replace the last
+  // handler's in the live region, so that the same message written again is a new one.
+  let text1Value = null;
+  const messages = [];
+  const publish = () => {
+    if (text1Value !== null && text1Value !== text1.value) text1.value = text1Value;
+    text1Value = null;
+    if (!messages.length) return;
+    live.replaceChildren(
+      ...messages.map((message) => {
+        const p = doc.createElement('p');
+        p.textContent = message;
+        return p;
+      }),
+    );
+    messages.length = 0;
+  };
+
+  let audio = null;
+  const beep = () => {
+    try {
+      audio ??= new win.AudioContext();
+      const now = audio.currentTime;
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      tone.frequency.value = 880;
+      volume.gain.setValueAtTime(0.2, now);
+      volume.gain.exponentialRampToValueAtTime(0.001, now + 0.15);
+      tone.connect(volume).connect(audio.destination);
+      tone.start(now);
+      tone.stop(now + 0.15);
+    } catch (error) {
+      console.warn('no beep:', error);
+    }
+  };
+
+  const page = {
+    ...surface,
+    ...timerService,
+    beep,
+    text1(pointer, capacity) {
+      const value = utf8.encode(text1Value ?? text1.value);
+      if (value.length <= capacity) bytes(pointer, value.length).set(value);
+      return value.length;
+    },
+    setText1(pointer, length) {
+      text1Value = string(pointer, length);
+    },
+    messageBox(titlePointer, titleLength, pointer, length) {
+      boxes.push([string(titlePointer, titleLength), string(pointer, length)]);
+      ++opened;
+      if (boxes.length === 1) showBox();
+    },
+    announce(pointer1, length1, pointer2, length2) {
+      const line2 = string(pointer2, length2);
+      messages.push(line2 ? `${string(pointer1, length1)}\n${line2}` : string(pointer1, length1));
+    },
+  };
+
+  // The module needs a few system calls for its error output, and no others.
+  const system = {
+    fd_write(fd, iovs, count, written) {
+      const view = new DataView(memory.buffer);
+      let out = '';
+      let total = 0;
+      for (let i = 0; i < count; ++i) {
+        const pointer = view.getUint32(iovs + 8 * i, true);
+        const length = view.getUint32(iovs + 8 * i + 4, true);
+        out += string(pointer, length);
+        total += length;
+      }
+      view.setUint32(written, total, true);
+      (fd === 2 ? console.error : console.log)(out);
+      return 0;
+    },
+  };
+  const ENOSYS = 52;
+  const wasi = new Proxy(system, { get: (calls, name) => calls[name] ?? (() => ENOSYS) });
+
+  // Ending the program: the page closes where the browser lets a script close it (a window
+  // with nothing to go back to, as an installed app's); otherwise the game stops where it
+  // stands, with no timer and no input.
+  const end = () => {
+    ended = true;
+    timerService.timerEnabled(false);
+    if (box.open) box.close();
+    doc.body.inert = true;
+    win.close();
+  };
+
+  // Runs one of the module's handlers; a handler that fails ends the program.
+  const call = (handler) => {
+    if (ended) return 1;
+    try {
+      return handler();
+    } catch (error) {
+      console.error(error);
+      end();
+      return 1;
+    } finally {
+      publish();
+    }
+  };
+
+  const response = await win.fetch(wasmUrl);
+  const imports = { page, wasi_snapshot_preview1: wasi };
+  const { instance } = (response.headers.get('Content-Type') ?? '').startsWith('application/wasm')
+    ? await WebAssembly.instantiateStreaming(response, imports)
+    : await WebAssembly.instantiate(await response.arrayBuffer(), imports);
+  exports = instance.exports;
+  memory = exports.memory;
+  exports._initialize?.();
+
+  text1.focus({ preventScroll: true });
+  call(() => exports.load(win.devicePixelRatio || 1));
+
+  // Keys: the window's key preview first, then Text1's key press for a key that types a
+  // character. Text1 has the keyboard whenever the game has it.
+  const typed = (ascii, event) => {
+    const before = opened;
+    if (call(() => exports.keyPress(ascii))) {
+      event.preventDefault();
+      return end();
+    }
+    // A dialog took the focus from Text1: the character goes where it would have gone once the
+    // dialog was closed, and nothing can change Text1 meanwhile.
+    if (opened !== before && ascii >= 32 && !event.ctrlKey) {
+      event.preventDefault();
+      text1.setRangeText(String.fromCharCode(ascii), ...caret, 'end');
+      keepCaret();
+    }
+  };
+  let softKey = false; // the last key came from a touch keyboard, which names no key
+  win.addEventListener(
+    'keydown',
+    (event) => {
+      if (ended) return;
+      const code = keyCode(event);
+      // The browser's own use of the game's keys (F1 opens its help).
+      if (code === F1 || code === F2 || code === F4) event.preventDefault();
+      if (box.open) return;
+      if (doc.activeElement !== text1) text1.focus({ preventScroll: true });
+      if (call(() => exports.keyDown(code, shiftState(event)))) {
+        event.preventDefault();
+        return end();
+      }
+      softKey = event.key === 'Unidentified' && !event.isComposing;
+      const ascii = keyAscii(event);
+      if (ascii !== null) typed(ascii, event);
+    },
+    true,
+  );
+  // A touch keyboard tells its characters only as they go in. What an input method commits
+  // goes in without a key press, as on the desktop.
+  text1.addEventListener('beforeinput', (event) => {
+    if (!softKey || event.isComposing || ended) return;
+    softKey = false;
+    if (event.inputType === 'insertText' && event.data) {
+      event.preventDefault();
+      for (const character of event.data) {
+        typed(character.charCodeAt(0), event);
+        if (ended) return;
+        if (box.open) continue;
+        text1.setRangeText(character, text1.selectionStart, text1.selectionEnd, 'end');
+      }
+    } else if (event.inputType === 'deleteContentBackward') {
+      const value = text1.value;
+      typed(8, event);
+      if (text1.value !== value) event.preventDefault();
+    }
+  });
+  text1.addEventListener('compositionstart', () => {
+    softKey = false;
+  });
+
+  // The mouse, a pen and touch. Presses on Text1 are Text1's own; the drawing area never takes
+  // the focus from it. A tap is a left press where it began; a touch held a while, a right one.
+  const press = (button, shift, x, y) => call(() => exports.mouseDown(button, shift, x, y));
+  let touch = null;
+  const cancelTouch = () => {
+    if (touch) win.clearTimeout(touch.timer);
+    touch = null;
+  };
+  form.addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    if (ended || box.open) return;
+    if (event.pointerType !== 'touch') {
+      press(mouseButton(event.button), shiftState(event), event.clientX, event.clientY);
+      return;
+    }
+    if (touch) return;
+    const { clientX: x, clientY: y, pointerId: id } = event;
+    touch = {
+      id,
+      x,
+      y,
+      timer: win.setTimeout(() => {
+        touch = null;
+        press(2, 0, x, y);
+      }, LONG_PRESS_MS),
+    };
+  });
+  // A second button pressed while another is held comes as a move that changes the buttons.
+  // The buttons held are bits with the values of the game's button codes.
+  form.addEventListener('pointermove', (event) => {
+    const button = mouseButton(event.button);
+    if (event.pointerType === 'touch' || !(event.buttons & button)) return;
+    if (ended || box.open) return;
+    press(button, shiftState(event), event.clientX, event.clientY);
+  });
+  form.addEventListener('pointerup', (event) => {
+    if (!touch || touch.id !== event.pointerId) return;
+    const { x, y } = touch;
+    cancelTouch();
+    press(1, 0, x, y);
+  });
+  form.addEventListener('pointercancel', cancelTouch);
+  form.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  return exports;
+}
