@@ -89,14 +89,14 @@ int main(int argc, char** argv) {
   Surface full(ratio, true);
   game::Game game(full, window);
   game.Form_Load();
-  if (!save(full.raster.image(), out + "/startup.ppm")) return 1;
+  if (!save(full.raster.toImage(), out + "/startup.ppm")) return 1;
   game.cursor().Timer1_Timer();
-  if (!save(full.raster.image(), out + "/startup_tick.ppm")) return 1;
+  if (!save(full.raster.toImage(), out + "/startup_tick.ppm")) return 1;
 
   Surface boxes(ratio, false);
   game::Game bare(boxes, window);
   bare.Form_Load();
-  if (!save(boxes.raster.image(), out + "/startup_boxes.ppm")) return 1;
+  if (!save(boxes.raster.toImage(), out + "/startup_boxes.ppm")) return 1;
 
   QFile file(out + "/texts.txt");
   if (!file.open(QIODevice::WriteOnly)) return 1;
