@@ -6,19 +6,23 @@
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
 # make memcheck: the unit tests under valgrind's memcheck.
+# make windows: the Windows edition, build-win/radamio.exe.  make windows-zip: it zipped for handing
+# out, build-win/radamio-<version>-windows-x64.zip.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display
+	check-display windows windows-zip
 
 run: check-display deps release
 	./build/radamio
 
-test: deps release asan fuzz-build
+test: deps release asan fuzz-build windows
+	cmake --build build-win -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
+	cd build-win && ctest --output-on-failure
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 build: release
@@ -33,6 +37,16 @@ release:
 asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug $(CONFIGURE) -DRADAMIO_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
+
+# Cross-built with mingw-w64. Its tests, built by make test, run under wine and compare with the
+# desktop edition in build/.
+windows: deps
+	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  $(CONFIGURE) -DRADAMIO_DESKTOP_BUILD=$(CURDIR)/build
+	cmake --build build-win -j $(JOBS) --target radamio
+
+windows-zip: windows
+	cmake --build build-win --target windows_zip
 
 # The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the
 # seeds in fuzz/seeds stay as they are.

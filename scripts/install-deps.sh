@@ -13,6 +13,7 @@ packages=(
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev valgrind openbox wmctrl
+  googletest g++-mingw-w64-x86-64-posix wine wine64 icoutils zip
 )
 
 missing=()

@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// Drawing into the window's DIB section.
+#include "win32/dib_surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "win32/wide_text.h"
+#include "win32/window_font.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr std::uint32_t kWhitePixel = 0x00ffffff;
+
+std::uint32_t pixelValue(gfx::Rgb c) {
+  return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+}
+
+// Both loops are written for the vectoriser: no branch, no early exit, no aliasing. Adding one
+// turns black into 1 and white into 0x01000000, both clear of the mask; any other colour, or a
+// byte above the colour, leaves a bit set.
+bool blackOrWhite(const std::uint32_t* __restrict pixels, int count) {
+  std::uint32_t others = 0;
+  for (int i = 0; i < count; ++i) others |= ((pixels[i] + 1) & 0x00fffffeu) | (pixels[i] >> 24);
+  return others == 0;
+}
+
+// Over black a glyph's pixel is its own colour; over white it is white: the bits of both.
+void lighten(std::uint32_t* __restrict pixels, const std::uint32_t* __restrict glyphs, int count) {
+  for (int i = 0; i < count; ++i) pixels[i] |= glyphs[i];
+}
+
+// A black top-down 32-bit DIB section selected into a memory DC of its own.
+struct Bitmap {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ first;
+  std::uint32_t* bits;
+};
+
+Bitmap blackBitmap(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down: row 0 first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  Bitmap b{};
+  b.dc = CreateCompatibleDC(nullptr);
+  void* bits = nullptr;
+  b.bitmap = CreateDIBSection(b.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  b.bits = static_cast<std::uint32_t*>(bits);  // a new DIB section is all zero: black
+  b.first = SelectObject(b.dc, b.bitmap);
+  SetBkMode(b.dc, TRANSPARENT);
+  SetTextAlign(b.dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  return b;
+}
+
+void release(Bitmap& b) {
+  SelectObject(b.dc, b.first);
+  DeleteObject(b.bitmap);
+  DeleteDC(b.dc);
+}
+
+}  // namespace
+
+DibSurface::DibSurface(unsigned dpi) : dpi_(dpi), points_(gfx::kDesignFontSize) { makeImage(); }
+
+DibSurface::~DibSurface() { releaseImage(); }
+
+void DibSurface::makeImage() {
+  width_ = toDevice(kDrawnRight) + 1;
+  height_ = toDevice(kDrawnBottom) + 1;
+  Bitmap b = blackBitmap(width_, height_);
+  dc_ = b.dc;
+  bitmap_ = b.bitmap;
+  firstBitmap_ = b.first;
+  bits_ = b.bits;
+  ink_.reset(width_, height_);
+}
+
+void DibSurface::releaseImage() {
+  Bitmap b{dc_, bitmap_, firstBitmap_, bits_};
+  release(b);
+  for (auto& [points, f] : fonts_) DeleteObject(f.handle);
+  fonts_.clear();
+  font_ = nullptr;
+  keptLines_.clear();
+}
+
+int DibSurface::toDevice(double twips) const {
+  double px = toPixels(twips);
+  if (std::isnan(px)) px = -1e9;  // nowhere on the image
+  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
+}
+
+const DibSurface::Font& DibSurface::font() const {
+  if (font_) return *font_;
+  auto found = fonts_.find(points_);
+  if (found == fonts_.end()) {
+    HFONT handle = createWindowFont(points_, dpi_);
+    const HGDIOBJ before = SelectObject(dc_, handle);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    SelectObject(dc_, before);
+    found = fonts_.emplace(points_, Font{handle, static_cast<int>(metrics.tmHeight)}).first;
+  }
+  font_ = &found->second;
+  return *font_;
+}
+
+void DibSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
+  const TwipsBox box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  rasterFill(box, colour);
+  drawn_.add({DrawnOperation::Kind::Fill, box, colour, 0, {}});
+}
+
+void DibSurface::setPixel(float x, float y, gfx::Rgb colour) {
+  rasterPixel(x, y, colour);
+  drawn_.add({DrawnOperation::Kind::Pixel, {x, y, x, y}, colour, 0, {}});
+}
+
+void DibSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
+  const TwipsBox cell = rasterText(x, y, widen(text), colour);
+  drawn_.add({DrawnOperation::Kind::Text, cell, colour, points_, std::string(text)});
+}
+
+void DibSurface::rasterFill(const TwipsBox& box, gfx::Rgb colour) {
+  const PixelBox clipped =
+      PixelBox{toDevice(box.left), toDevice(box.top), toDevice(box.right), toDevice(box.bottom)} &
+      PixelBox{0, 0, width_ - 1, height_ - 1};
+  if (clipped.empty()) return;
+  const std::uint32_t value = pixelValue(colour);
+  if (value == 0) {
+    // Black on black changes nothing: only the inked parts need filling.
+    ink_.clear(clipped, [&](const PixelBox& part) { fillPixels(part, value); });
+  } else {
+    fillPixels(clipped, value);
+    ink_.mark(clipped);
+  }
+}
+
+void DibSurface::fillPixels(const PixelBox& b, std::uint32_t value) {
+  std::uint32_t* line = bits_ + std::size_t(b.top) * width_;
+  for (int row = b.top; row <= b.bottom; ++row, line += width_) {
+    std::fill(line + b.left, line + b.right + 1, value);
+  }
+  dirty_ = dirty_ | b;
+}
+
+void DibSurface::rasterPixel(float x, float y, gfx::Rgb colour) {
+  const POINT p = devicePixel(x, y);
+  if (p.x < 0 || p.y < 0 || p.x >= width_ || p.y >= height_) return;
+  const std::uint32_t value = pixelValue(colour);
+  bits_[std::size_t(p.y) * width_ + p.x] = value;
+  const PixelBox b{p.x, p.y, p.x, p.y};
+  if (value != 0) ink_.mark(b);
+  dirty_ = dirty_ | b;
+}
+
+TwipsBox DibSurface::rasterText(float x, float y, const std::wstring& text, gfx::Rgb colour) {
+  const POINT at = devicePixel(x, y);
+  const Font& f = font();
+  const HGDIOBJ before = SelectObject(dc_, f.handle);
+  SIZE extent{};
+  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
+  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(extent.cx)),
+                      y + static_cast<float>(toTwips(f.lineHeight))};
+  // Glyphs may overhang their advance a little: take a margin.
+  const PixelBox reach =
+      PixelBox{at.x - 2, at.y - 2, at.x + extent.cx + 2, at.y + f.lineHeight + 2} &
+      PixelBox{0, 0, width_ - 1, height_ - 1};
+  if (!reach.empty() && !(pixelValue(colour) == kWhitePixel && drawKeptLine(at, text))) {
+    SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));
+    TextOutW(dc_, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
+    GdiFlush();  // the pixels are read and written directly next
+    touch(reach);
+  }
+  SelectObject(dc_, before);
+  return cell;
+}
+
+void DibSurface::touch(const PixelBox& b) {
+  ink_.mark(b);
+  dirty_ = dirty_ | b;
+}
+
+// White text drawn over black or white pixels comes out the same wherever it goes: over black
+// it is the text's own pixels, over white it is white. So a line that has been written before is
+// kept, drawn over black, and the next time its pixels are laid over the image (see lighten)
+// instead of being drawn again. Anything else under the line, and GDI draws it as usual.
+bool DibSurface::drawKeptLine(POINT at, const std::wstring& text) {
+  const KeptLine* kept = keptLine(text);
+  if (!kept) return false;
+  constexpr int kRoom = 4;  // see renderLine
+  const PixelBox block{at.x - kRoom, at.y - kRoom, at.x - kRoom + kept->width - 1,
+                       at.y - kRoom + kept->height - 1};
+  if (!(block == (block & PixelBox{0, 0, width_ - 1, height_ - 1}))) return false;
+  std::uint32_t* const first = bits_ + std::size_t(block.top) * width_ + block.left;
+  for (int row = 0; row < kept->height; ++row) {
+    if (!blackOrWhite(first + std::size_t(row) * width_, kept->width)) return false;
+  }
+  for (int row = 0; row < kept->height; ++row) {
+    lighten(first + std::size_t(row) * width_, kept->pixels.data() + std::size_t(row) * kept->width,
+            kept->width);
+  }
+  touch(block);
+  return true;
+}
+
+const DibSurface::KeptLine* DibSurface::keptLine(const std::wstring& text) {
+  // Bounded: the game has a few dozen lines.
+  constexpr std::size_t kMaxKept = 256;
+  if (keptLines_.size() >= kMaxKept) keptLines_.clear();
+  // A line is kept from its second writing on: most lines of the start-up are written once.
+  const auto [found, first] = keptLines_.try_emplace({text, points_});
+  if (first) return nullptr;
+  KeptLine& kept = found->second;
+  if (!kept.tried) {
+    kept.tried = true;
+    renderLine(kept, text);
+  }
+  return kept.pixels.empty() ? nullptr : &kept;
+}
+
+// The line over black with room around it for glyphs that overhang their cell; a line whose
+// glyphs reach the edge of that room is not kept.
+void DibSurface::renderLine(KeptLine& kept, const std::wstring& text) {
+  constexpr int kRoom = 4;
+  const Font& f = font();
+  SIZE extent{};
+  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
+  const int width = extent.cx + 2 * kRoom + 1, height = f.lineHeight + 2 * kRoom + 1;
+  Bitmap scratch = blackBitmap(width, height);
+  SelectObject(scratch.dc, f.handle);
+  SetTextColor(scratch.dc, RGB(255, 255, 255));
+  TextOutW(scratch.dc, kRoom, kRoom, text.c_str(), static_cast<int>(text.size()));
+  GdiFlush();
+  bool clean = true;
+  for (int x = 0; x < width; ++x)
+    clean = clean && !scratch.bits[x] && !scratch.bits[std::size_t(height - 1) * width + x];
+  for (int y = 0; y < height; ++y)
+    clean = clean && !scratch.bits[std::size_t(y) * width] &&
+            !scratch.bits[std::size_t(y) * width + width - 1];
+  if (clean) {
+    kept.pixels.assign(scratch.bits, scratch.bits + std::size_t(width) * height);
+    kept.width = width;
+    kept.height = height;
+  }
+  release(scratch);
+}
+
+// A size is only looked up once something is written in it: the size set after every message
+// is never written in, and its font is never made.
+void DibSurface::setFontSize(double points) {
+  points_ = points;
+  font_ = nullptr;
+}
+
+float DibSurface::lineHeight() const { return static_cast<float>(toTwips(font().lineHeight)); }
+
+PixelBox DibSurface::takeDirty() {
+  const PixelBox taken = dirty_;
+  dirty_ = PixelBox{};
+  return taken;
+}
+
+void DibSurface::flush() {
+  const PixelBox taken = takeDirty();
+  if (onFlush_ && !taken.empty()) onFlush_(taken);
+}
+
+void DibSurface::paint(HDC dc, const RECT& area) const {
+  const RECT image{0, 0, width_, height_};
+  RECT shown{};
+  if (IntersectRect(&shown, &area, &image)) {
+    BitBlt(dc, shown.left, shown.top, shown.right - shown.left, shown.bottom - shown.top, dc_,
+           shown.left, shown.top, SRCCOPY);
+  }
+  // Beyond the image: the strip to its right, then the strip below it.
+  const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const RECT right{std::max(area.left, LONG{width_}), area.top, area.right, area.bottom};
+  if (right.left < right.right && right.top < right.bottom) FillRect(dc, &right, black);
+  const RECT below{area.left, std::max(area.top, LONG{height_}), std::min(area.right, LONG{width_}),
+                   area.bottom};
+  if (below.left < below.right && below.top < below.bottom) FillRect(dc, &below, black);
+}
+
+void DibSurface::setDpi(unsigned dpi) {
+  if (dpi == dpi_) return;
+  releaseImage();
+  dpi_ = dpi;
+  makeImage();
+  const double points = points_;
+  drawn_.forEach([&](const DrawnOperation& op) {
+    switch (op.kind) {
+      case DrawnOperation::Kind::Fill:
+        rasterFill(op.box, op.colour);
+        break;
+      case DrawnOperation::Kind::Pixel:
+        rasterPixel(op.box.left, op.box.top, op.colour);
+        break;
+      case DrawnOperation::Kind::Text:
+        setFontSize(op.points);
+        rasterText(op.box.left, op.box.top, widen(op.text), op.colour);
+        break;
+    }
+  });
+  setFontSize(points);
+  dirty_ = PixelBox{0, 0, width_ - 1, height_ - 1};
+}
+
+}  // namespace win32
