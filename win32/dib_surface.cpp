@@ -168,11 +168,10 @@ TwipsBox DibSurface::rasterText(float x, float y, const std::wstring& text, gfx:
   const HGDIOBJ before = SelectObject(dc_, f.handle);
   SIZE extent{};
   GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
-  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(extent.cx)),
-                      y + static_cast<float>(toTwips(f.lineHeight))};
+  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(extent.cx)), y + lineHeight()};
   // Glyphs may overhang their advance a little: take a margin.
   const PixelBox reach =
-      PixelBox{at.x - 2, at.y - 2, at.x + extent.cx + 2, at.y + f.lineHeight + 2} &
+      PixelBox{at.x - 2, at.y - 2, at.x + extent.cx + 2, at.y + f.cellHeight + 2} &
       PixelBox{0, 0, width_ - 1, height_ - 1};
   if (!reach.empty() && !(pixelValue(colour) == kWhitePixel && drawKeptLine(at, text))) {
     SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));
@@ -234,7 +233,7 @@ void DibSurface::renderLine(KeptLine& kept, const std::wstring& text) {
   const Font& f = font();
   SIZE extent{};
   GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
-  const int width = extent.cx + 2 * kRoom + 1, height = f.lineHeight + 2 * kRoom + 1;
+  const int width = extent.cx + 2 * kRoom + 1, height = f.cellHeight + 2 * kRoom + 1;
   Bitmap scratch = blackBitmap(width, height);
   SelectObject(scratch.dc, f.handle);
   SetTextColor(scratch.dc, RGB(255, 255, 255));
@@ -261,7 +260,10 @@ void DibSurface::setFontSize(double points) {
   font_ = nullptr;
 }
 
-float DibSurface::lineHeight() const { return static_cast<float>(toTwips(font().lineHeight)); }
+// Twenty twips a point.
+float DibSurface::lineHeight() const {
+  return static_cast<float>(lineHeightInEms() * points_ * 20);
+}
 
 PixelBox DibSurface::takeDirty() {
   const PixelBox taken = dirty_;

@@ -67,7 +67,7 @@ class DibSurface final : public gfx::Surface {
  private:
   struct Font {
     HFONT handle;
-    int lineHeight;  // pixels
+    int cellHeight;  // pixels, as GDI lays out a line
   };
   // A line of white text as it comes out over black, kept from its second writing on.
   struct KeptLine {

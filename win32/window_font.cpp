@@ -57,9 +57,11 @@ int fontPixels(double points, unsigned dpi) {
   return static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
-HFONT createWindowFont(double points, unsigned dpi) {
+namespace {
+
+HFONT createFace(int emPixels) {
   LOGFONTW font{};
-  font.lfHeight = -fontPixels(points, dpi);  // negative: the em, not the cell
+  font.lfHeight = -emPixels;  // negative: the em, not the cell
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = SHIFTJIS_CHARSET;
   font.lfOutPrecision = OUT_DEFAULT_PRECIS;
@@ -68,6 +70,27 @@ HFONT createWindowFont(double points, unsigned dpi) {
   font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
   wcsncpy(font.lfFaceName, windowFace().c_str(), LF_FACESIZE - 1);
   return CreateFontIndirectW(&font);
+}
+
+}  // namespace
+
+HFONT createWindowFont(double points, unsigned dpi) { return createFace(fontPixels(points, dpi)); }
+
+// Measured at an em of 2048 pixels, the units most faces are designed in, rounding is nil.
+double lineHeightInEms() {
+  static const double ems = [] {
+    constexpr int kEm = 2048;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = createFace(kEm);
+    const HGDIOBJ before = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return double(metrics.tmAscent + metrics.tmDescent) / kEm;
+  }();
+  return ems;
 }
 
 }  // namespace win32

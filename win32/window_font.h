@@ -22,4 +22,9 @@ int fontPixels(double points, unsigned dpi);
 // The caller deletes it.
 HFONT createWindowFont(double points, unsigned dpi);
 
+// The height of a line of the window's face in ems, its ascent and descent as the design gives
+// them: a line then measures the same in twips at every DPI, where whole pixels would round it
+// differently at each.
+double lineHeightInEms();
+
 }  // namespace win32

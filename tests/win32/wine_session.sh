@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Shared by the Windows edition's tests: wine in the run's prefix (WINEPREFIX, made by
 # wine_prefix.sh), on a private X server with a window manager, everything stopped on exit.
-# Sourcing it sets the trap; start_display starts Xvfb and openbox and sets DISPLAY;
+# Sourcing it sets the trap; start_display [WIDTHxHEIGHT] starts Xvfb (1920x1080 unless told)
+# and openbox and sets DISPLAY;
 # game_window PID prints the game's window id once it is shown; game_ended waits for the game.
 
 : "${WINEPREFIX:?the tests need the wine prefix of the run in WINEPREFIX}"
@@ -25,7 +26,7 @@ trap stop_all EXIT
 start_display() {
   mkfifo "$WORK/displayfd"
   # -displayfd lets the server pick a free display and tell us its number.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$WORK/displayfd" || { echo "Xvfb did not start" >&2; exit 1; }
