@@ -48,9 +48,11 @@ Accessibility::~Accessibility() {
     if (library) FreeLibrary(library);
 }
 
-void Accessibility::connect() {
+void Accessibility::connect(HWND text1, HWND messageLabel) {
   if (connected_) return;
   connected_ = true;
+  text1_ = text1;
+  label_ = messageLabel;
   annotate();
   findNotifications();
 }
@@ -85,8 +87,8 @@ void Accessibility::findNotifications() {
 }
 
 void Accessibility::announce(const std::wstring& message) {
-  SetWindowTextW(label_, message.c_str());
   if (!connected_) return;
+  SetWindowTextW(label_, message.c_str());
   if (notify_) {
     notify(message);
   } else {

@@ -14,27 +14,27 @@ namespace win32 {
 
 // What Windows' screen readers read, told through Windows' own accessibility libraries: COM's
 // annotation service names Text1 and makes the message area a live region, and UI Automation
-// announces each message. connect() loads them, so that the start-up does not wait for them;
-// whatever a system lacks (wine has no notifications, older Windows neither) is left out and the
-// rest works on.
+// announces each message. connect() loads them, once assistive technology is there to listen: a
+// screen reader running when the window is first painted, or a client asking any of the
+// window's parts for its accessible object. Nobody else pays for them, in start-up time or in
+// memory. Whatever a system lacks (wine has no notifications, older Windows neither) is left out
+// and the rest works on.
 class Accessibility {
  public:
-  // `text1` is the text box; `messageLabel` the static over the message area that holds the
-  // message shown. The text box is also named by a hidden static made just before it, which
-  // needs no library at all.
-  Accessibility(HWND text1, HWND messageLabel) : text1_(text1), label_(messageLabel) {}
+  Accessibility() = default;
   ~Accessibility();
   Accessibility(const Accessibility&) = delete;
   Accessibility& operator=(const Accessibility&) = delete;
 
-  // Names Text1 番号 and makes the label an assertive live region through annotations, and looks
-  // up UI Automation's notifications. The first call does it; later calls do nothing.
-  void connect();
+  // Names `text1` 番号 and makes `messageLabel`, the static over the message area that holds the
+  // message shown, an assertive live region, through annotations; and looks up UI Automation's
+  // notifications. The first call does it; later calls do nothing.
+  void connect(HWND text1, HWND messageLabel);
   bool connected() const { return connected_; }
   // Whether messages go out as UI Automation notifications; else as live-region changes.
   bool notifies() const { return notify_ != nullptr; }
 
-  // Puts `message` in the label and, once connected, has it read out: as a notification where
+  // Once connected: puts `message` in the label and has it read out, as a notification where
   // Windows has them, else as a change of the live region.
   void announce(const std::wstring& message);
 
@@ -48,8 +48,8 @@ class Accessibility {
   void findNotifications();
   void notify(const std::wstring& message);
 
-  HWND text1_;
-  HWND label_;
+  HWND text1_ = nullptr;
+  HWND label_ = nullptr;
   bool connected_ = false;
   bool comStarted_ = false;
   HMODULE ole32_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
@@ -14,6 +15,8 @@ namespace win32 {
 namespace {
 
 constexpr std::uint32_t kWhitePixel = 0x00ffffff;
+// Room around a kept line for glyphs that overhang its cell.
+constexpr int kRoom = 4;
 
 std::uint32_t pixelValue(gfx::Rgb c) {
   return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
@@ -89,7 +92,7 @@ void DibSurface::releaseImage() {
   for (auto& [points, f] : fonts_) DeleteObject(f.handle);
   fonts_.clear();
   font_ = nullptr;
-  keptLines_.clear();
+  lines_.clear();
 }
 
 int DibSurface::toDevice(double twips) const {
@@ -124,8 +127,10 @@ void DibSurface::setPixel(float x, float y, gfx::Rgb colour) {
   drawn_.add({DrawnOperation::Kind::Pixel, {x, y, x, y}, colour, 0, {}});
 }
 
+// An empty text draws nothing and is not kept.
 void DibSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
-  const TwipsBox cell = rasterText(x, y, widen(text), colour);
+  if (text.empty()) return;
+  const TwipsBox cell = rasterText(x, y, text, colour);
   drawn_.add({DrawnOperation::Kind::Text, cell, colour, points_, std::string(text)});
 }
 
@@ -162,24 +167,38 @@ void DibSurface::rasterPixel(float x, float y, gfx::Rgb colour) {
   dirty_ = dirty_ | b;
 }
 
-TwipsBox DibSurface::rasterText(float x, float y, const std::wstring& text, gfx::Rgb colour) {
-  const POINT at = devicePixel(x, y);
-  const Font& f = font();
-  const HGDIOBJ before = SelectObject(dc_, f.handle);
+DibSurface::Line& DibSurface::line(std::string_view text) {
+  // Bounded: the game writes a few dozen lines.
+  constexpr std::size_t kMaxLines = 256;
+  const auto found = lines_.find(LineKey<std::string_view>{text, points_});
+  if (found != lines_.end()) return found->second;
+  if (lines_.size() >= kMaxLines) lines_.clear();
+  Line& l = lines_[LineKey<std::string>{std::string(text), points_}];
+  l.wide = widen(text);
+  const HGDIOBJ before = SelectObject(dc_, font().handle);
   SIZE extent{};
-  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
-  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(extent.cx)), y + lineHeight()};
+  GetTextExtentPoint32W(dc_, l.wide.c_str(), static_cast<int>(l.wide.size()), &extent);
+  SelectObject(dc_, before);
+  l.advance = extent.cx;
+  return l;
+}
+
+TwipsBox DibSurface::rasterText(float x, float y, std::string_view text, gfx::Rgb colour) {
+  const POINT at = devicePixel(x, y);
+  Line& l = line(text);
+  ++l.writings;
+  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(l.advance)), y + lineHeight()};
   // Glyphs may overhang their advance a little: take a margin.
   const PixelBox reach =
-      PixelBox{at.x - 2, at.y - 2, at.x + extent.cx + 2, at.y + f.cellHeight + 2} &
+      PixelBox{at.x - 2, at.y - 2, at.x + l.advance + 2, at.y + font().cellHeight + 2} &
       PixelBox{0, 0, width_ - 1, height_ - 1};
-  if (!reach.empty() && !(pixelValue(colour) == kWhitePixel && drawKeptLine(at, text))) {
-    SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));
-    TextOutW(dc_, at.x, at.y, text.c_str(), static_cast<int>(text.size()));
-    GdiFlush();  // the pixels are read and written directly next
-    touch(reach);
-  }
+  if (reach.empty() || (pixelValue(colour) == kWhitePixel && drawKeptLine(at, l))) return cell;
+  const HGDIOBJ before = SelectObject(dc_, font().handle);
+  SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));
+  TextOutW(dc_, at.x, at.y, l.wide.c_str(), static_cast<int>(l.wide.size()));
+  GdiFlush();  // the pixels are read and written directly next
   SelectObject(dc_, before);
+  touch(reach);
   return cell;
 }
 
@@ -190,65 +209,55 @@ void DibSurface::touch(const PixelBox& b) {
 
 // White text drawn over black or white pixels comes out the same wherever it goes: over black
 // it is the text's own pixels, over white it is white. So a line that has been written before is
-// kept, drawn over black, and the next time its pixels are laid over the image (see lighten)
-// instead of being drawn again. Anything else under the line, and GDI draws it as usual.
-bool DibSurface::drawKeptLine(POINT at, const std::wstring& text) {
-  const KeptLine* kept = keptLine(text);
-  if (!kept) return false;
-  constexpr int kRoom = 4;  // see renderLine
-  const PixelBox block{at.x - kRoom, at.y - kRoom, at.x - kRoom + kept->width - 1,
-                       at.y - kRoom + kept->height - 1};
+// kept, drawn over black, and the next time its pixels are laid over the image (see lighten), or
+// simply copied where the image is known to be black, instead of being drawn again: no call into
+// GDI at all. Anything else under the line, and GDI draws it as usual. Most lines of the start-up
+// are written once, and are never kept.
+bool DibSurface::drawKeptLine(POINT at, Line& l) {
+  if (l.writings < 2) return false;
+  if (!l.tried) keep(l);
+  if (!l.kept) return false;
+  if (l.ink.empty()) return true;
+  const PixelBox block{at.x + l.ink.left, at.y + l.ink.top, at.x + l.ink.right,
+                       at.y + l.ink.bottom};
   if (!(block == (block & PixelBox{0, 0, width_ - 1, height_ - 1}))) return false;
+  const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
   std::uint32_t* const first = bits_ + std::size_t(block.top) * width_ + block.left;
-  for (int row = 0; row < kept->height; ++row) {
-    if (!blackOrWhite(first + std::size_t(row) * width_, kept->width)) return false;
-  }
-  for (int row = 0; row < kept->height; ++row) {
-    lighten(first + std::size_t(row) * width_, kept->pixels.data() + std::size_t(row) * kept->width,
-            kept->width);
+  const auto row = [&](int y) { return first + std::size_t(y) * width_; };
+  const auto kept = [&](int y) { return l.pixels.data() + std::size_t(y) * width; };
+  if (ink_.clean(block)) {
+    for (int y = 0; y < height; ++y) std::memcpy(row(y), kept(y), std::size_t(width) * 4);
+  } else {
+    for (int y = 0; y < height; ++y)
+      if (!blackOrWhite(row(y), width)) return false;
+    for (int y = 0; y < height; ++y) lighten(row(y), kept(y), width);
   }
   touch(block);
   return true;
 }
 
-const DibSurface::KeptLine* DibSurface::keptLine(const std::wstring& text) {
-  // Bounded: the game has a few dozen lines.
-  constexpr std::size_t kMaxKept = 256;
-  if (keptLines_.size() >= kMaxKept) keptLines_.clear();
-  // A line is kept from its second writing on: most lines of the start-up are written once.
-  const auto [found, first] = keptLines_.try_emplace({text, points_});
-  if (first) return nullptr;
-  KeptLine& kept = found->second;
-  if (!kept.tried) {
-    kept.tried = true;
-    renderLine(kept, text);
-  }
-  return kept.pixels.empty() ? nullptr : &kept;
-}
-
-// The line over black with room around it for glyphs that overhang their cell; a line whose
-// glyphs reach the edge of that room is not kept.
-void DibSurface::renderLine(KeptLine& kept, const std::wstring& text) {
-  constexpr int kRoom = 4;
-  const Font& f = font();
-  SIZE extent{};
-  GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &extent);
-  const int width = extent.cx + 2 * kRoom + 1, height = f.cellHeight + 2 * kRoom + 1;
+// The line over black with room around it for glyphs that overhang their cell, cut to its ink; a
+// line whose glyphs reach the edge of that room is not kept.
+void DibSurface::keep(Line& l) {
+  l.tried = true;
+  const int width = l.advance + 2 * kRoom + 1, height = font().cellHeight + 2 * kRoom + 1;
   Bitmap scratch = blackBitmap(width, height);
-  SelectObject(scratch.dc, f.handle);
+  SelectObject(scratch.dc, font().handle);
   SetTextColor(scratch.dc, RGB(255, 255, 255));
-  TextOutW(scratch.dc, kRoom, kRoom, text.c_str(), static_cast<int>(text.size()));
+  TextOutW(scratch.dc, kRoom, kRoom, l.wide.c_str(), static_cast<int>(l.wide.size()));
   GdiFlush();
-  bool clean = true;
-  for (int x = 0; x < width; ++x)
-    clean = clean && !scratch.bits[x] && !scratch.bits[std::size_t(height - 1) * width + x];
+  PixelBox ink;
   for (int y = 0; y < height; ++y)
-    clean = clean && !scratch.bits[std::size_t(y) * width] &&
-            !scratch.bits[std::size_t(y) * width + width - 1];
-  if (clean) {
-    kept.pixels.assign(scratch.bits, scratch.bits + std::size_t(width) * height);
-    kept.width = width;
-    kept.height = height;
+    for (int x = 0; x < width; ++x)
+      if (scratch.bits[std::size_t(y) * width + x]) ink = ink | PixelBox{x, y, x, y};
+  l.kept = ink.empty() ||
+           (ink.left > 0 && ink.top > 0 && ink.right < width - 1 && ink.bottom < height - 1);
+  if (l.kept && !ink.empty()) {
+    for (int y = ink.top; y <= ink.bottom; ++y) {
+      const std::uint32_t* from = scratch.bits + std::size_t(y) * width;
+      l.pixels.insert(l.pixels.end(), from + ink.left, from + ink.right + 1);
+    }
+    l.ink = {ink.left - kRoom, ink.top - kRoom, ink.right - kRoom, ink.bottom - kRoom};
   }
   release(scratch);
 }
@@ -308,7 +317,7 @@ void DibSurface::setDpi(unsigned dpi) {
         break;
       case DrawnOperation::Kind::Text:
         setFontSize(op.points);
-        rasterText(op.box.left, op.box.top, widen(op.text), op.colour);
+        rasterText(op.box.left, op.box.top, op.text, op.colour);
         break;
     }
   });

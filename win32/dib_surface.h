@@ -69,11 +69,29 @@ class DibSurface final : public gfx::Surface {
     HFONT handle;
     int cellHeight;  // pixels, as GDI lays out a line
   };
-  // A line of white text as it comes out over black, kept from its second writing on.
-  struct KeptLine {
-    std::vector<std::uint32_t> pixels;  // empty until the line is kept, or if it cannot be
-    int width = 0, height = 0;
-    bool tried = false;
+  // A text at a size as this DPI lays it out, kept as white pixels over black from its second
+  // writing on.
+  struct Line {
+    std::wstring wide;  // for GDI
+    int advance = 0;    // pixels
+    int writings = 0;
+    bool tried = false;                 // whether it has been drawn to be kept
+    bool kept = false;                  // whether it could be
+    std::vector<std::uint32_t> pixels;  // its ink, a block of ink.width x ink.height...
+    PixelBox ink;                       // ...from the pen, maybe empty
+  };
+  // Looked up by a view of the text, without copying it.
+  template <class Text>
+  struct LineKey {
+    Text text;
+    double points;
+  };
+  struct LineOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const LineKey<A>& a, const LineKey<B>& b) const {
+      return a.points < b.points || (a.points == b.points && a.text < b.text);
+    }
   };
 
   int toDevice(double twips) const;
@@ -84,12 +102,12 @@ class DibSurface final : public gfx::Surface {
   void rasterFill(const TwipsBox& box, gfx::Rgb colour);
   void rasterPixel(float x, float y, gfx::Rgb colour);
   // Returns the text's cell in twips.
-  TwipsBox rasterText(float x, float y, const std::wstring& text, gfx::Rgb colour);
+  TwipsBox rasterText(float x, float y, std::string_view text, gfx::Rgb colour);
   void fillPixels(const PixelBox& b, std::uint32_t value);
   void touch(const PixelBox& b);
-  bool drawKeptLine(POINT at, const std::wstring& text);
-  const KeptLine* keptLine(const std::wstring& text);
-  void renderLine(KeptLine& kept, const std::wstring& text);
+  Line& line(std::string_view text);
+  bool drawKeptLine(POINT at, Line& line);
+  void keep(Line& line);
 
   unsigned dpi_;
   int width_ = 0, height_ = 0;
@@ -100,7 +118,7 @@ class DibSurface final : public gfx::Surface {
   double points_;
   mutable std::map<double, Font> fonts_;
   mutable const Font* font_ = nullptr;  // fonts_ at points_, once looked up
-  std::map<std::pair<std::wstring, double>, KeptLine> keptLines_;
+  std::map<LineKey<std::string>, Line, LineOrder> lines_;
   InkTiles ink_;
   PixelBox dirty_;
   DrawList drawn_;

@@ -18,15 +18,15 @@ std::size_t DrawList::BoxHash::operator()(const TwipsBox& b) const {
 
 void DrawList::add(DrawnOperation op) {
   if (op.kind == DrawnOperation::Kind::Fill) {
-    const auto last = lastFill_.find(op.box);
-    for (std::size_t i = last == lastFill_.end() ? 0 : last->second; i < entries_.size(); ++i) {
+    const auto [last, first] = lastFill_.try_emplace(op.box, 0);
+    for (std::size_t i = last->second; i < entries_.size(); ++i) {
       Entry& e = entries_[i];
       if (e.shows && op.box.contains(e.op.box)) {
         e.shows = false;
         ++hidden_;
       }
     }
-    lastFill_[op.box] = entries_.size();
+    last->second = entries_.size();
   }
   entries_.push_back({std::move(op), true});
   // Hidden entries are removed once they are as many as those that show.

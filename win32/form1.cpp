@@ -6,7 +6,7 @@
 #include <windowsx.h>
 
 #include <cmath>
-#include <vector>
+#include <utility>
 
 #include "feedback/message.h"
 #include "input/codes.h"
@@ -35,8 +35,13 @@ constexpr double kText1Height = 450;
 constexpr double kText1FontSize = 11.25;
 
 constexpr UINT_PTR kTimer1 = 1;
-// Posted once the window has first been painted: the accessibility libraries load then.
-constexpr UINT kConnectAccessibility = WM_APP + 1;
+// Posted once the window has first been painted: what it needs but not to show comes then.
+constexpr UINT kAfterFirstPaint = WM_APP + 1;
+
+bool screenReaderRunning() {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
 
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
@@ -50,10 +55,6 @@ void registerClass(HINSTANCE instance) {
     c.cbSize = sizeof(c);
     c.lpfnWndProc = DefWindowProcW;  // until the window's Form1 is made
     c.hInstance = instance;
-    c.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kIcon));
-    c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIcon), IMAGE_ICON,
-                                              GetSystemMetrics(SM_CXSMICON),
-                                              GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     c.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     c.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     c.lpszClassName = kFormClass;
@@ -62,30 +63,66 @@ void registerClass(HINSTANCE instance) {
   (void)registered;
 }
 
+int toPixels(double twips, unsigned dpi) {
+  return static_cast<int>(std::lround(twips * dpi / 1440));
+}
+
+// The window's frame for a drawing area of the creation size at `dpi`, centred on the work area
+// of the monitor `point` lies on.
+RECT creationFrame(unsigned dpi, POINT point) {
+  const int width = toPixels(kCreationWidth, dpi), height = toPixels(kCreationHeight, dpi);
+  RECT frame{0, 0, width, height};
+  AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
+  MONITORINFO screen{};
+  screen.cbSize = sizeof(screen);
+  GetMonitorInfoW(MonitorFromPoint(point, MONITOR_DEFAULTTOPRIMARY), &screen);
+  const RECT& work = screen.rcWork;
+  OffsetRect(&frame, (work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2);
+  return frame;
+}
+
+// Made where it belongs at once, sized for the system's DPI: the primary monitor's, where it
+// appears. Should that monitor run at another DPI by now, it is made again at the right size.
 HWND createForm(HINSTANCE instance) {
   registerClass(instance);
-  return CreateWindowExW(0, kFormClass, widen(input::kTitle).c_str(), kFormStyle, CW_USEDEFAULT,
-                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                         nullptr);
+  const unsigned systemDpi = GetDpiForSystem();
+  const RECT frame = creationFrame(systemDpi, POINT{0, 0});
+  HWND window = CreateWindowExW(0, kFormClass, widen(input::kTitle).c_str(), kFormStyle, frame.left,
+                                frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                                nullptr, nullptr, instance, nullptr);
+  const unsigned dpi = window ? GetDpiForWindow(window) : systemDpi;
+  if (dpi != systemDpi) {
+    const RECT again = creationFrame(dpi, POINT{frame.left, frame.top});
+    SetWindowPos(window, nullptr, again.left, again.top, again.right - again.left,
+                 again.bottom - again.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  return window;
 }
 
-HWND createChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style) {
-  return CreateWindowExW(0, windowClass, text, WS_CHILD | style, 0, 0, 0, 0, parent, nullptr,
+HWND createChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style,
+                 const RECT& place = {}) {
+  return CreateWindowExW(0, windowClass, text, WS_CHILD | style, place.left, place.top,
+                         place.right - place.left, place.bottom - place.top, parent, nullptr,
                          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
                          nullptr);
-}
-
-// Windows' screen readers name a text box after the static text just before it, shown or not:
-// Text1 comes with a hidden one that says 番号.
-HWND createText1(HWND parent) {
-  createChild(parent, L"STATIC", L"番号", SS_LEFT | SS_NOPREFIX);
-  return createChild(parent, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL);
 }
 
 // The window's dots per inch; a window that could not be made counts as on a 96 dpi screen.
 unsigned dpiOf(HWND window) {
   const unsigned dpi = window ? GetDpiForWindow(window) : 0;
   return dpi ? dpi : 96;
+}
+
+RECT text1Place(unsigned dpi) {
+  const int left = toPixels(kText1Left, dpi), top = toPixels(kText1Top, dpi);
+  return {left, top, left + toPixels(kText1Width, dpi), top + toPixels(kText1Height, dpi)};
+}
+
+HWND createText1(HWND parent, HFONT font) {
+  HWND text1 = createChild(parent, L"EDIT", L"", WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                           text1Place(dpiOf(parent)));
+  SendMessageW(text1, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  return text1;
 }
 
 WNDPROC subclass(HWND window, WNDPROC proc) {
@@ -102,35 +139,16 @@ Form1::Form1(HINSTANCE instance)
       surface_(dpiOf(hwnd_)),
       game_(surface_, *this),
       controls_(game_, *this),
-      label_(createChild(hwnd_, L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX)),
-      Text1(createText1(hwnd_)),
+      text1Font_(createWindowFont(kText1FontSize, surface_.dpi())),
+      Text1(createText1(hwnd_, text1Font_)),
       text1Default_(subclass(Text1, text1Proc)),
-      labelDefault_(subclass(label_, labelProc)),
-      accessibility_(Text1, label_),
       endProgram_([this] {
         DestroyWindow(hwnd_);
         PostQuitMessage(0);
       }) {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Text1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(label_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProc));
-
-  // Centred by its drawing area: the frame around it goes where it must.
-  const unsigned dpi = surface_.dpi();
-  RECT frame{0, 0, pixels(kCreationWidth), pixels(kCreationHeight)};
-  const int width = frame.right, height = frame.bottom;
-  AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
-  MONITORINFO screen{};
-  screen.cbSize = sizeof(screen);
-  GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTOPRIMARY), &screen);
-  const RECT& work = screen.rcWork;
-  const int left = (work.left + work.right - width) / 2,
-            top = (work.top + work.bottom - height) / 2;
-  SetWindowPos(hwnd_, nullptr, left + frame.left, top + frame.top, frame.right - frame.left,
-               frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  layOut();
-
   surface_.setFlushHandler([this](const PixelBox& drawn) {
     const RECT r = toRect(drawn);
     RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -138,29 +156,49 @@ Form1::Form1(HINSTANCE instance)
 }
 
 Form1::~Form1() {
-  if (text1Font_) DeleteObject(text1Font_);
   if (IsWindow(hwnd_)) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
   }
+  DeleteObject(text1Font_);
 }
 
-int Form1::pixels(double twips) const {
-  return static_cast<int>(std::lround(surface_.toPixels(twips)));
+void Form1::connectAccessibility() {
+  if (accessibility_.connected()) return;
+  const RECT area = messageArea();
+  label_ = createChild(hwnd_, L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, area);
+  SetWindowLongPtrW(label_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  labelDefault_ = subclass(label_, labelProc);
+  // Windows' screen readers name a text box after the static text just before it, shown or
+  // not: Text1 gets a hidden one that says 番号, put just before it.
+  HWND name = createChild(hwnd_, L"STATIC", L"番号", SS_LEFT | SS_NOPREFIX);
+  HWND before = GetWindow(Text1, GW_HWNDPREV);
+  SetWindowPos(name, before ? before : HWND_TOP, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  accessibility_.connect(Text1, label_);
+  announced_ = 0;  // the message shown is read out too
+  publish();
+}
+
+RECT Form1::messageArea() const {
+  const POINT topLeft = surface_.devicePixel(feedback::kMessageLeft, feedback::kMessageTop);
+  const POINT bottomRight = surface_.devicePixel(feedback::kMessageRight, feedback::kMessageBottom);
+  return {topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1};
 }
 
 void Form1::layOut() {
-  const unsigned dpi = surface_.dpi();
-  HFONT font = createWindowFont(kText1FontSize, dpi);
+  HFONT font = createWindowFont(kText1FontSize, surface_.dpi());
   SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  if (text1Font_) DeleteObject(text1Font_);
+  DeleteObject(text1Font_);
   text1Font_ = font;
-  SetWindowPos(Text1, nullptr, pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
-               pixels(kText1Height), SWP_NOZORDER | SWP_NOACTIVATE);
-  const POINT topLeft = surface_.devicePixel(feedback::kMessageLeft, feedback::kMessageTop);
-  const POINT bottomRight = surface_.devicePixel(feedback::kMessageRight, feedback::kMessageBottom);
-  SetWindowPos(label_, nullptr, topLeft.x, topLeft.y, bottomRight.x - topLeft.x + 1,
-               bottomRight.y - topLeft.y + 1, SWP_NOZORDER | SWP_NOACTIVATE);
+  const RECT text1 = text1Place(surface_.dpi());
+  SetWindowPos(Text1, nullptr, text1.left, text1.top, text1.right - text1.left,
+               text1.bottom - text1.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (label_) {
+    const RECT area = messageArea();
+    SetWindowPos(label_, nullptr, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void Form1::Form_Load() {
@@ -228,16 +266,17 @@ LRESULT Form1::onForm(UINT message, WPARAM w, LPARAM l) {
       paint(hwnd_);
       if (!painted_) {
         painted_ = true;
-        PostMessageW(hwnd_, kConnectAccessibility, 0, 0);
+        PostMessageW(hwnd_, kAfterFirstPaint, 0, 0);
       }
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the paint covers everything
-    case kConnectAccessibility:
-      accessibility_.connect();
-      announced_ = 0;
-      publish();
+    case kAfterFirstPaint:
+      afterFirstPaint();
       return 0;
+    case WM_GETOBJECT:
+      connectAccessibility();
+      break;
     case WM_TIMER:
       if (w != kTimer1) break;
       game_.cursor().Timer1_Timer();
@@ -284,6 +323,9 @@ LRESULT Form1::onText1(UINT message, WPARAM w, LPARAM l) {
     case WM_SYSKEYDOWN:
       if (keyDown(w)) return 0;
       break;
+    case WM_GETOBJECT:
+      connectAccessibility();
+      break;
     case WM_CHAR:
       if (endsSurrogatePair(w)) break;
       if (keyPress(w)) return 0;
@@ -309,9 +351,24 @@ LRESULT Form1::onLabel(UINT message, WPARAM w, LPARAM l) {
     case WM_SETTEXT:
       // The static would paint its text at once, in its own colours: only the name is wanted.
       return DefWindowProcW(label_, message, w, l);
+    case WM_GETOBJECT:
+      connectAccessibility();
+      return CallWindowProcW(labelDefault_, label_, message, w, l);
     default:
       return CallWindowProcW(labelDefault_, label_, message, w, l);
   }
+}
+
+// The icon costs the start-up some milliseconds in wine, and nothing waits for it.
+void Form1::afterFirstPaint() {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd_, GWLP_HINSTANCE));
+  for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
+    const int size = GetSystemMetricsForDpi(metric, surface_.dpi());
+    if (HANDLE icon =
+            LoadImageW(instance, MAKEINTRESOURCEW(kIcon), IMAGE_ICON, size, size, LR_SHARED))
+      SendMessageW(hwnd_, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+  }
+  if (screenReaderRunning()) connectAccessibility();
 }
 
 void Form1::paint(HWND window) {
@@ -357,7 +414,7 @@ void Form1::publish() {
     RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   }
   const feedback::MessageArea& messages = game_.messages();
-  if (messages.written() == announced_) return;
+  if (!accessibility_.connected() || messages.written() == announced_) return;
   announced_ = messages.written();
   std::wstring text = widen(messages.line1());
   if (!messages.line2().empty()) text += L"\n" + widen(messages.line2());

@@ -34,12 +34,19 @@ class Form1 final : public game::WindowServices {
   // end with status 0.
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
+  // What screen readers need besides Text1: a hidden static that names Text1 番号, a static over
+  // the message area that holds each message, and Windows' accessibility libraries. Made when a
+  // screen reader runs as the window is first painted, or when one asks for any part of the
+  // window; later calls do nothing.
+  void connectAccessibility();
+
   HWND handle() const { return hwnd_; }
   HWND text1Window() const { return Text1; }
+  // The message area as screen readers see it; none until they are there.
   HWND messageLabel() const { return label_; }
   game::Game& game() { return game_; }
   DibSurface& surface() { return surface_; }
-  Accessibility& accessibility() { return accessibility_; }
+  const Accessibility& accessibility() const { return accessibility_; }
 
   void show() override;
   void maximise() override;
@@ -59,6 +66,8 @@ class Form1 final : public game::WindowServices {
   LRESULT onLabel(UINT message, WPARAM w, LPARAM l);
 
   void paint(HWND window);
+  // Once the window is on the screen: its icon, and the screen reader's parts if one runs.
+  void afterFirstPaint();
   void mouseDown(UINT message, WPARAM w, LPARAM l);
   // Hands a key-down to the key preview; true if the program has ended.
   bool keyDown(WPARAM virtualKey);
@@ -71,17 +80,18 @@ class Form1 final : public game::WindowServices {
   // Text1 and the message label at their places and Text1 in its font, for the window's DPI.
   void layOut();
   void changeDpi(unsigned dpi, const RECT& suggested);
-  int pixels(double twips) const;
+  // The message area in the window's pixels, edges included.
+  RECT messageArea() const;
 
   HWND hwnd_;
   DibSurface surface_;
   game::Game game_;
   input::GameControls controls_;
-  HWND label_;  // the message area, as screen readers see it
+  HFONT text1Font_;
   HWND Text1;
   WNDPROC text1Default_;
-  WNDPROC labelDefault_;
-  HFONT text1Font_ = nullptr;
+  HWND label_ = nullptr;  // the message area, as screen readers see it
+  WNDPROC labelDefault_ = nullptr;
   Accessibility accessibility_;
   unsigned long announced_ = 0;  // messages written when the last was read out
   int interval_ = 0;

@@ -40,6 +40,13 @@ class InkTiles {
     for (int row = b.top / kTile; row <= b.bottom / kTile; ++row)
       for (int column = b.left / kTile; column <= b.right / kTile; ++column) at(column, row) = 1;
   }
+  // Whether every pixel of `b`, which lies inside the image, is black.
+  bool clean(const PixelBox& b) {
+    for (int row = b.top / kTile; row <= b.bottom / kTile; ++row)
+      for (int column = b.left / kTile; column <= b.right / kTile; ++column)
+        if (at(column, row)) return false;
+    return true;
+  }
   // Calls fill(part) for each part of `b` that may hold ink, a run of inked tiles in a row of
   // tiles cut to `b`; then tiles that `b` covers whole are clean. `b` lies inside the image.
   template <class Fill>

@@ -10,41 +10,56 @@ namespace win32 {
 
 namespace {
 
-constexpr const wchar_t* kFace = L"ＭＳ Ｐゴシック";
+// The window's face, then the fonts that show the same texts where it is missing (wine, or a
+// Windows without its Japanese fonts), IPA PGothic first, which has the same metrics. Windows
+// knows each by its Japanese and its English name.
+constexpr const wchar_t* kFaces[][2] = {
+    {L"ＭＳ Ｐゴシック", L"MS PGothic"}, {L"IPAPGothic", L"IPA Pゴシック"},
+    {L"Noto Sans CJK JP", nullptr},      {L"IPAGothic", L"IPAゴシック"},
+    {L"VL PGothic", L"VL Pゴシック"},    {L"TakaoPGothic", L"TakaoPゴシック"}};
 
-// Where the window's face is missing (wine, or a Windows without its Japanese fonts), these
-// show the same texts; Windows knows each by its English and its Japanese name.
-constexpr const wchar_t* kStandIns[] = {L"IPAPGothic", L"IPA Pゴシック", L"Noto Sans CJK JP",
-                                        L"IPAGothic",  L"VL PGothic",    L"TakaoPGothic"};
-
-int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return 0;
+HFONT createFace(const wchar_t* face, int emPixels) {
+  LOGFONTW font{};
+  font.lfHeight = -emPixels;  // negative: the em, not the cell
+  font.lfWeight = FW_NORMAL;
+  font.lfCharSet = SHIFTJIS_CHARSET;
+  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  font.lfQuality = DEFAULT_QUALITY;
+  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+  wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&font);
 }
 
-bool installed(HDC dc, const wchar_t* face) {
-  LOGFONTW wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
-  bool found = false;
-  EnumFontFamiliesExW(dc, &wanted, noteFound, reinterpret_cast<LPARAM>(&found), 0);
-  return found;
+// A face is installed when the font made by its name is that face, not another that Windows' font
+// mapper put in its place. Asking this of a font costs a fraction of a millisecond, where listing
+// the installed families costs tens.
+bool installed(HDC dc, const wchar_t* const (&names)[2]) {
+  HFONT font = createFace(names[0], 16);
+  const HGDIOBJ before = SelectObject(dc, font);
+  wchar_t used[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, used);
+  SelectObject(dc, before);
+  DeleteObject(font);
+  for (const wchar_t* name : names)
+    if (name && _wcsicmp(used, name) == 0) return true;
+  return false;
 }
 
 std::wstring resolveFace() {
-  HDC dc = GetDC(nullptr);
-  std::wstring face = kFace;
-  if (!installed(dc, kFace)) {
-    for (const wchar_t* standIn : kStandIns) {
-      if (installed(dc, standIn)) {
-        face = standIn;
-        break;
-      }
+  HDC dc = CreateCompatibleDC(nullptr);
+  std::wstring face = kFaces[0][0];
+  for (const auto& names : kFaces) {
+    if (installed(dc, names)) {
+      face = names[0];
+      break;
     }
   }
-  ReleaseDC(nullptr, dc);
+  DeleteDC(dc);
   return face;
 }
+
+HFONT createFace(int emPixels) { return createFace(windowFace().c_str(), emPixels); }
 
 }  // namespace
 
@@ -56,23 +71,6 @@ const std::wstring& windowFace() {
 int fontPixels(double points, unsigned dpi) {
   return static_cast<int>(std::lround(points * dpi / 72.0));
 }
-
-namespace {
-
-HFONT createFace(int emPixels) {
-  LOGFONTW font{};
-  font.lfHeight = -emPixels;  // negative: the em, not the cell
-  font.lfWeight = FW_NORMAL;
-  font.lfCharSet = SHIFTJIS_CHARSET;
-  font.lfOutPrecision = OUT_DEFAULT_PRECIS;
-  font.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-  font.lfQuality = DEFAULT_QUALITY;
-  font.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  wcsncpy(font.lfFaceName, windowFace().c_str(), LF_FACESIZE - 1);
-  return CreateFontIndirectW(&font);
-}
-
-}  // namespace
 
 HFONT createWindowFont(double points, unsigned dpi) { return createFace(fontPixels(points, dpi)); }
 

@@ -109,7 +109,7 @@ class Form1Test : public ::testing::Test {
 };
 
 // The window starts maximised and titled ラダミオ, with Text1 at its place and size, focused,
-// named 番号 by the static just before it, and the first prompt in the message area's label.
+// black with white text and no border.
 TEST_F(Form1Test, StartsAsTheWindowIsDescribed) {
   EXPECT_EQ(textOf(form.handle()), L"ラダミオ");
   EXPECT_TRUE(IsWindowVisible(form.handle()));
@@ -125,10 +125,35 @@ TEST_F(Form1Test, StartsAsTheWindowIsDescribed) {
   EXPECT_EQ(r.bottom - r.top, std::lround(450 * scale));
   EXPECT_EQ(GetWindowLongW(text1(), GWL_STYLE) & WS_BORDER, 0);
   EXPECT_EQ(GetWindowLongW(text1(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  HDC dc = GetDC(text1());
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(form.handle(), WM_CTLCOLOREDIT, WPARAM(dc), LPARAM(text1())));
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 255, 255));
+  EXPECT_EQ(GetBkColor(dc), RGB(0, 0, 0));
+  EXPECT_EQ(brush, GetStockObject(BLACK_BRUSH));
+  ReleaseDC(text1(), dc);
+}
+
+// Without a screen reader the window has no parts for one; the first request for its accessible
+// object brings them: a hidden static just before Text1 naming it 番号, and a static over the
+// message area holding the message shown.
+TEST_F(Form1Test, ScreenReaderPartsComeWhenAskedFor) {
+  BOOL running = FALSE;
+  SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0);
+  if (running) GTEST_SKIP() << "a screen reader runs: its parts came with the first paint";
+  EXPECT_EQ(form.messageLabel(), nullptr);
+  SendMessageW(text1(), WM_GETOBJECT, 0, OBJID_CLIENT);
+  ASSERT_NE(form.messageLabel(), nullptr);
   HWND label = GetWindow(text1(), GW_HWNDPREV);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(textOf(label), L"番号");
+  EXPECT_FALSE(IsWindowVisible(label));
   EXPECT_EQ(textOf(form.messageLabel()), L"置き方の番号は");
+  RECT area;
+  GetWindowRect(form.messageLabel(), &area);
+  MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&area), 2);
+  EXPECT_EQ(area.left, at(7000, 500).x);
+  EXPECT_EQ(area.bottom - 1, at(15000, 2000).y);
 }
 
 // Restored, the window's drawing area is 10200 x 8580 twips and centred on the work area.
@@ -252,6 +277,7 @@ TEST_F(Form1Test, PressesSelectByTheBands) {
 
 // The message area's label covers the area but lets presses through to the window.
 TEST_F(Form1Test, TheMessageLabelLetsPressesThrough) {
+  form.connectAccessibility();
   RECT area;
   GetWindowRect(form.messageLabel(), &area);
   const POINT middle{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
@@ -295,7 +321,7 @@ TEST_F(Form1Test, AnotherDpiRedrawsAndReplacesEverything) {
 // Where Windows has no notifications to announce with (wine), each message written raises a
 // live-region change of the label, once the accessibility libraries are connected.
 TEST_F(Form1Test, EachMessageIsAnnounced) {
-  form.accessibility().connect();
+  form.connectAccessibility();
   if (form.accessibility().notifies()) GTEST_SKIP() << "announced by UI Automation here";
   static std::vector<HWND> changed;
   changed.clear();

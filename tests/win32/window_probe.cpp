@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Reads what Windows knows of the running game's windows, from another process, as a screen
-// reader or a test would: the window's title and state, which control has the focus, the names
+// reader would: the window's title and state, which control has the focus, the names
 // and texts of the controls, and the message box when one is open.
 //
 // Usage: window_probe state | box | no-box
@@ -68,6 +68,9 @@ int state() {
     std::fputs("no window of the game\n", stderr);
     return 1;
   }
+  // As a screen reader would: ask for the window's accessible object, which brings its parts
+  // for screen readers if they are not there yet.
+  SendMessageW(form, WM_GETOBJECT, 0, OBJID_CLIENT);
   print("title", textOf(form));
   std::printf("maximised=%d\n", IsZoomed(form) ? 1 : 0);
   HWND text1 = childOfClass(form, L"Edit", true);
