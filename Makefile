@@ -42,7 +42,7 @@ asan:
 # desktop edition in build/.
 windows: deps
 	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
-	  $(CONFIGURE) -DRADAMIO_DESKTOP_BUILD=$(CURDIR)/build
+	  $(CONFIGURE) -DRADAMIO_BENCH=ON -DRADAMIO_DESKTOP_BUILD=$(CURDIR)/build
 	cmake --build build-win -j $(JOBS) --target radamio
 
 windows-zip: windows
