@@ -220,14 +220,19 @@ void Form1::maximise() {
 
 void Form1::beep() { MessageBeep(MB_OK); }
 
+// The blink keeps time: Windows may not put the ticks off to gather them with others'.
+void Form1::startTimer() {
+  SetCoalescableTimer(hwnd_, kTimer1, static_cast<UINT>(interval_), nullptr, TIMERV_NO_COALESCING);
+}
+
 void Form1::setTimerInterval(int milliseconds) {
   interval_ = milliseconds;
-  if (timerOn_) SetTimer(hwnd_, kTimer1, static_cast<UINT>(interval_), nullptr);
+  if (timerOn_) startTimer();
 }
 
 // Switching on a running timer leaves its period alone.
 void Form1::setTimerEnabled(bool on) {
-  if (on && !timerOn_) SetTimer(hwnd_, kTimer1, static_cast<UINT>(interval_), nullptr);
+  if (on && !timerOn_) startTimer();
   if (!on && timerOn_) KillTimer(hwnd_, kTimer1);
   timerOn_ = on;
 }

@@ -69,6 +69,7 @@ class Form1 final : public game::WindowServices {
   // Once the window is on the screen: its icon, and the screen reader's parts if one runs.
   void afterFirstPaint();
   void mouseDown(UINT message, WPARAM w, LPARAM l);
+  void startTimer();
   // Hands a key-down to the key preview; true if the program has ended.
   bool keyDown(WPARAM virtualKey);
   // Hands a typed character to Text1's handler; true if the program has ended.
