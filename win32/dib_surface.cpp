@@ -188,10 +188,10 @@ TwipsBox DibSurface::rasterText(float x, float y, std::string_view text, gfx::Rg
   Line& l = line(text);
   ++l.writings;
   const TwipsBox cell{x, y, x + static_cast<float>(toTwips(l.advance)), y + lineHeight()};
-  // Glyphs may overhang their advance a little: take a margin.
-  const PixelBox reach =
-      PixelBox{at.x - 2, at.y - 2, at.x + l.advance + 2, at.y + font().cellHeight + 2} &
-      PixelBox{0, 0, width_ - 1, height_ - 1};
+  // Glyphs may overhang their cell a little: as much as a kept line leaves room for.
+  const PixelBox reach = PixelBox{at.x - kRoom, at.y - kRoom, at.x + l.advance + kRoom,
+                                  at.y + font().cellHeight + kRoom} &
+                         PixelBox{0, 0, width_ - 1, height_ - 1};
   if (reach.empty() || (pixelValue(colour) == kWhitePixel && drawKeptLine(at, l))) return cell;
   const HGDIOBJ before = SelectObject(dc_, font().handle);
   SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));

@@ -38,12 +38,12 @@ constexpr UINT_PTR kTimer1 = 1;
 // Posted once the window has first been painted: what it needs but not to show comes then.
 constexpr UINT kAfterFirstPaint = WM_APP + 1;
 
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
 bool screenReaderRunning() {
   BOOL running = FALSE;
   return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
 }
-
-constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
 Form1* formOf(HWND window) {
   return reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -164,7 +164,8 @@ Form1::~Form1() {
 }
 
 void Form1::connectAccessibility() {
-  if (accessibility_.connected()) return;
+  if (accessibilityAsked_) return;
+  accessibilityAsked_ = true;  // making the labels may be asked for them again
   const RECT area = messageArea();
   label_ = createChild(hwnd_, L"STATIC", L"", WS_VISIBLE | SS_LEFT | SS_NOPREFIX, area);
   SetWindowLongPtrW(label_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -99,6 +99,7 @@ class Form1 final : public game::WindowServices {
   bool timerOn_ = false;
   bool showPending_ = false;
   bool painted_ = false;
+  bool accessibilityAsked_ = false;
   std::function<void()> endProgram_;
 };
 
