@@ -13,22 +13,27 @@
 #   golden files are never edited by hand; their diff is read before it is committed.
 # make web: the browser edition, a static site in build-web/site.
 # make web-run [WEB_PORT=8000]: builds it and serves it on 127.0.0.1.
+# make windows: the Windows edition, build-win/radamio.exe.  make windows-zip: it zipped for handing
+# out, build-win/radamio-<version>-windows-x64.zip.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 WEB_PORT ?= 8000
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display web web-build web-run wasm-test golden format
+	check-display web web-build web-run wasm-test golden format windows windows-zip
 
 run: check-display deps release
 	./build/radamio
 
-# The browser tests in build/ hold the page in build-web/site against the desktop's drawing.
-test: deps web-build release asan fuzz-build
+# The browser tests in build/ hold the page in build-web/site against the desktop's drawing, and
+# the Windows tests in build-win/ the .exe against it.
+test: deps web-build release asan fuzz-build windows
+	cmake --build build-win -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
 	cd build-web && ctest --output-on-failure
+	cd build-win && ctest --output-on-failure
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
 
 build: release
@@ -59,6 +64,16 @@ web-run: web
 
 wasm-test: deps release web-build
 	cd build-web && ctest --output-on-failure
+
+# Cross-built with mingw-w64. Its tests, built by make test, run under wine and compare with the
+# desktop edition in build/.
+windows: deps
+	cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  $(CONFIGURE) -DRADAMIO_BENCH=ON -DRADAMIO_DESKTOP_BUILD=$(CURDIR)/build
+	cmake --build build-win -j $(JOBS) --target radamio
+
+windows-zip: windows
+	cmake --build build-win --target windows_zip
 
 # The fuzzer builds the core alone with clang; what it finds new goes to build-fuzz/corpus, the
 # seeds in fuzz/seeds stay as they are.

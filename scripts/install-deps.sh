@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4 locales
   lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32 nodejs
   chromium chromium-driver python3-selenium python3-pil
+  googletest g++-mingw-w64-x86-64-posix wine wine64 icoutils zip
 )
 
 missing=()

@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 The ラダミオ developers
+// SPDX-License-Identifier: MIT
+// The desktop edition's drawing of a game at 96 dpi, and how a screenshot of the Windows edition
+// compares with it: boxes and lines pixel for pixel, text within a tolerance.
+//
+// Usage: desktop_drawing [--scale N] [STEP...] [--write REFERENCE.png] [--compare SHOT.png X,Y]
+//                        [--side-by-side OUT.png]
+// The desktop edition draws at 96 dpi times N device pixels a pixel (1 unless given first).
+// Steps are played on its game in order: --type TEXT types the characters into Text1, --enter
+// presses Enter, --click X,Y left-clicks at (X, Y) twips. --compare takes the drawing area of the
+// screenshot from (X, Y) pixels on and exits 1 if it differs.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "fakes/fake_window.h"
+#include "game/game.h"
+#include "input/game_controls.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "qt/raster_surface.h"
+#include "qt/window_font.h"
+#include "support/text_box.h"
+
+namespace {
+
+constexpr double kDpi = 96;
+// The Windows edition's image: what the game draws, up to the message area's right edge and the
+// catalogue's last row.
+constexpr float kDrawnRight = 15000, kDrawnBottom = 7900;
+// Where glyphs of the two editions may differ: a text's cell from its pen, widened this much on
+// every side, for the advance and line height of two rasterisers and for glyphs that overhang.
+constexpr int kTextMargin = 3;
+
+// Forwards to the raster surface and notes the pixels each text may cover.
+class NotingSurface final : public gfx::Surface {
+ public:
+  explicit NotingSurface(qt::RasterSurface& raster) : raster_(raster) {}
+
+  void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb c) override {
+    raster_.fillRect(x1, y1, x2, y2, c);
+  }
+  void setPixel(float x, float y, gfx::Rgb c) override { raster_.setPixel(x, y, c); }
+  void drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
+    raster_.drawText(x, y, text, c);
+    const QFontMetricsF metrics(qt::windowFont(points_), &raster_.image());
+    const QPoint at = raster_.devicePixel(x, y);
+    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    const double dpr = raster_.devicePixelRatio();
+    const int margin = int(kTextMargin * dpr);
+    textBoxes.push_back(QRect(at, QSize(int(metrics.horizontalAdvance(s) * dpr) + 1,
+                                        int(metrics.height() * dpr) + 1))
+                            .adjusted(-margin, -margin, margin, margin));
+  }
+  void setFontSize(double points) override {
+    points_ = points;
+    raster_.setFontSize(points);
+  }
+  float lineHeight() const override { return raster_.lineHeight(); }
+  void flush() override { raster_.flush(); }
+
+  std::vector<QRect> textBoxes;
+
+ private:
+  qt::RasterSurface& raster_;
+  double points_ = gfx::kDesignFontSize;
+};
+
+QSize drawnSize(const qt::RasterSurface& s) {
+  const QPoint corner = s.devicePixel(kDrawnRight, kDrawnBottom);
+  return {corner.x() + 1, corner.y() + 1};
+}
+
+bool isInk(QRgb p) { return qGray(p) >= 128; }
+
+struct TextVerdict {
+  bool same;
+  std::string why;
+};
+
+// Ink pixels of `a` in `box` with no ink of `b` within one pixel once b is moved by (dx, dy),
+// and the other way round; `ink` is the ink of both that was looked at.
+int unmatchedInk(const QImage& a, const QImage& b, const QRect& box, int dx, int dy, int& ink) {
+  const auto inkAt = [](const QImage& image, const QRect& within, int x, int y) {
+    return within.contains(x, y) && isInk(image.pixel(x, y));
+  };
+  const QRect whole = a.rect();
+  const auto inkNear = [&](const QImage& image, int x, int y) {
+    for (int ny = y - 1; ny <= y + 1; ++ny)
+      for (int nx = x - 1; nx <= x + 1; ++nx)
+        if (inkAt(image, whole, nx, ny)) return true;
+    return false;
+  };
+  int unmatched = 0;
+  ink = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const bool inA = inkAt(a, whole, x, y), inB = inkAt(b, whole, x + dx, y + dy);
+      ink += inA + inB;
+      unmatched += (inA && !inkNear(b, x + dx, y + dy)) + (inB && !inkNear(a, x, y));
+    }
+  }
+  return unmatched;
+}
+
+// Two renderings of one text by two rasterisers: Qt antialiases, GDI under wine draws IPA
+// PGothic at these sizes unsmoothed; each hints the glyphs its own way, and GDI advances by whole
+// pixels where Qt advances by fractions, so a long line drifts by a pixel or two. Read as ink
+// (lighter than mid-grey), the same text at the same place and size, as measured on this machine
+// at scales 1 and 2, has its ink within the same box give or take 2 pixels a side, 0.8 to 1.45
+// times as much of it (the thin stroke of a 1 comes out fuller unsmoothed), and, looked at glyph
+// by glyph (bands as wide as a line is high, half overlapping) once moved by up to 3 pixels across
+// and 2 down, at most 5 % of it further than a pixel from the other's ink. The limits below leave
+// room above that: a missing, moved, longer, shorter or resized text fails the first two, and one
+// digit changed in a message fails the third (16 % to 29 % unmatched for each digit put in place
+// of a 1, against the 10 % allowed). The words are also read, exactly, from the message area's
+// label.
+TextVerdict compareText(const QImage& desktop, const QImage& windows, const QRect& box) {
+  QRect inkDesktop, inkWindows;
+  int countDesktop = 0, countWindows = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (isInk(desktop.pixel(x, y))) {
+        inkDesktop |= QRect(x, y, 1, 1);
+        ++countDesktop;
+      }
+      if (isInk(windows.pixel(x, y))) {
+        inkWindows |= QRect(x, y, 1, 1);
+        ++countWindows;
+      }
+    }
+  }
+  if (countDesktop == 0 && countWindows == 0) return {true, {}};
+  const auto near = [](int a, int b) { return std::abs(a - b) <= 2; };
+  if (inkDesktop.isEmpty() != inkWindows.isEmpty() || !near(inkDesktop.left(), inkWindows.left()) ||
+      !near(inkDesktop.top(), inkWindows.top()) || !near(inkDesktop.right(), inkWindows.right()) ||
+      !near(inkDesktop.bottom(), inkWindows.bottom())) {
+    char why[160];
+    std::snprintf(why, sizeof why, "ink at (%d,%d)-(%d,%d) on the desktop, (%d,%d)-(%d,%d) here",
+                  inkDesktop.left(), inkDesktop.top(), inkDesktop.right(), inkDesktop.bottom(),
+                  inkWindows.left(), inkWindows.top(), inkWindows.right(), inkWindows.bottom());
+    return {false, why};
+  }
+  const double ratio = double(countWindows) / std::max(countDesktop, 1);
+  if (ratio < 0.6 || ratio > 1.6) {
+    return {false, std::to_string(countWindows) + " ink pixels here, " +
+                       std::to_string(countDesktop) + " on the desktop"};
+  }
+  const int band = std::max(box.height() - 2 * kTextMargin, 8);
+  for (int left = box.left(); left <= box.right(); left += band / 2) {
+    const QRect part(left, box.top(), std::min(band, box.right() + 1 - left), box.height());
+    int fewest = 1 << 30, ink = 0;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -3; dx <= 3; ++dx) {
+        int looked = 0;
+        const int unmatched = unmatchedInk(desktop, windows, part, dx, dy, looked);
+        if (unmatched < fewest) {
+          fewest = unmatched;
+          ink = looked;
+        }
+      }
+    }
+    if (fewest > std::max(4.0, 0.1 * ink)) {
+      return {false, "the glyphs at x = " + std::to_string(left) +
+                         " differ: " + std::to_string(fewest) + " of " + std::to_string(ink) +
+                         " ink pixels unmatched"};
+    }
+  }
+  return {true, {}};
+}
+
+int compare(const QImage& desktop, const QImage& windows, const std::vector<QRect>& textBoxes,
+            const QRect& cursorBar) {
+  const QRect area = desktop.rect();
+  QImage inText(desktop.size(), QImage::Format_Grayscale8);
+  inText.fill(0);
+  for (const QRect& box : textBoxes) {
+    const QRect clipped = box & area;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+      std::memset(inText.scanLine(y) + clipped.left(), 1, std::size_t(clipped.width()));
+  }
+  // The cursor bar blinks: it may be lit in the screenshot, all of it.
+  bool barLit = true;
+  for (int y = cursorBar.top(); y <= cursorBar.bottom(); ++y)
+    for (int x = cursorBar.left(); x <= cursorBar.right(); ++x)
+      barLit = barLit && windows.pixel(x, y) == qRgb(255, 255, 255);
+  int differing = 0;
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      if (inText.scanLine(y)[x] || (barLit && cursorBar.contains(x, y))) continue;
+      if (desktop.pixel(x, y) != windows.pixel(x, y)) {
+        if (differing++ < 10) {
+          std::fprintf(stderr, "pixel (%d, %d) is %06x, on the desktop %06x\n", x, y,
+                       windows.pixel(x, y) & 0xffffff, desktop.pixel(x, y) & 0xffffff);
+        }
+      }
+    }
+  }
+  int textsDiffering = 0;
+  for (const QRect& box : textBoxes) {
+    const TextVerdict v = compareText(desktop, windows, box & area);
+    if (!v.same) {
+      ++textsDiffering;
+      std::fprintf(stderr, "text at (%d, %d): %s\n", box.left() + kTextMargin,
+                   box.top() + kTextMargin, v.why.c_str());
+    }
+  }
+  std::printf("%d pixels outside texts differ; %d of %zu texts differ\n", differing, textsDiffering,
+              textBoxes.size());
+  return differing == 0 && textsDiffering == 0 ? 0 : 1;
+}
+
+QPoint parsePoint(const char* text) {
+  int x = 0, y = 0;
+  std::sscanf(text, "%d,%d", &x, &y);
+  return {x, y};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+
+  int first = 1;
+  double scale = 1;
+  if (argc > 2 && std::string(argv[1]) == "--scale") {
+    scale = std::atof(argv[2]);
+    first = 3;
+  }
+  qt::RasterSurface raster(QSize(1100, 600), kDpi, scale);
+  NotingSurface surface(raster);
+  fakes::FakeWindow window;
+  game::Game game(surface, window);
+  input::GameControls controls(game, window);
+  game.Form_Load();
+
+  QString write, shot, sideBySide;
+  QPoint origin;
+  for (int i = first; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--type" && hasValue) {
+      for (const QChar c : QString::fromUtf8(argv[++i])) {
+        if (input::text1_KeyPress(controls, c.unicode()) == input::After::EndProgram) return 2;
+        support::apply(window.text, c.unicode());
+      }
+    } else if (arg == "--enter") {
+      input::text1_KeyPress(controls, input::kEnter);
+    } else if (arg == "--click" && hasValue) {
+      const QPoint p = parsePoint(argv[++i]);
+      input::Form_MouseDown(controls, game.state().geo, input::kLeftButton, 0, float(p.x()),
+                            float(p.y()));
+    } else if (arg == "--write" && hasValue) {
+      write = argv[++i];
+    } else if (arg == "--compare" && i + 2 < argc) {
+      shot = argv[++i];
+      origin = parsePoint(argv[++i]);
+    } else if (arg == "--side-by-side" && hasValue) {
+      sideBySide = argv[++i];
+    } else {
+      std::fprintf(stderr, "desktop_drawing: cannot read %s\n", arg.c_str());
+      return 2;
+    }
+  }
+
+  const QImage desktop = raster.image().copy(QRect(QPoint(0, 0), drawnSize(raster)));
+  if (!write.isEmpty() && !desktop.save(write)) return 2;
+  if (shot.isEmpty()) return 0;
+  QImage loaded;
+  if (!loaded.load(shot)) {
+    std::fprintf(stderr, "desktop_drawing: cannot read %s\n", qPrintable(shot));
+    return 2;
+  }
+  const QImage windows =
+      loaded.convertToFormat(QImage::Format_RGB32).copy(QRect(origin, desktop.size()));
+  if (!sideBySide.isEmpty()) {
+    QImage both(desktop.width() * 2 + 8, desktop.height(), QImage::Format_RGB32);
+    both.fill(qRgb(64, 64, 64));
+    QPainter painter(&both);
+    QImage left = desktop, right = windows;
+    left.setDevicePixelRatio(1);  // pixel for pixel, side by side
+    right.setDevicePixelRatio(1);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(desktop.width() + 8, 0, right);
+    painter.end();
+    both.save(sideBySide);
+  }
+  const gfx::Geometry& g = game.state().geo;
+  const float barX = float(g.xp * g.mas + g.sx0) + float(g.spa0) / 3;
+  const float barY = float(g.yp * g.mas + g.sy0 - g.mas) + float(g.spa) / 2 + float(g.spa0) / 3;
+  const QRect cursorBar(raster.devicePixel(barX, barY),
+                        raster.devicePixel(barX + float(g.mas - g.spa - g.spa0),
+                                           barY + float(g.spa0) + float(g.spa) / 2));
+  return compare(desktop, windows, surface.textBoxes, cursorBar);
+}
