@@ -5,6 +5,9 @@
 
 #include <oleacc.h>
 
+#include "game/texts.h"
+#include "win32/wide_text.h"
+
 namespace win32 {
 
 namespace {
@@ -25,8 +28,6 @@ constexpr long kAssertive = 2;
 // a message answers what the player just did, and a newer one makes an older one moot.
 constexpr int kActionCompleted = 2;
 constexpr int kImportantMostRecent = 1;
-
-constexpr const wchar_t* kText1Name = L"番号";
 
 template <class Function>
 Function find(HMODULE library, const char* name) {
@@ -69,7 +70,8 @@ void Accessibility::annotate() {
     annotations_ = nullptr;
     return;
   }
-  annotations_->SetHwndPropStr(text1_, OBJID_CLIENT, CHILDID_SELF, kNameProperty, kText1Name);
+  annotations_->SetHwndPropStr(text1_, OBJID_CLIENT, CHILDID_SELF, kNameProperty,
+                               widen(game::kText1Name).c_str());
   VARIANT live{};
   live.vt = VT_I4;
   live.lVal = kAssertive;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "feedback/message.h"
+#include "game/texts.h"
 #include "input/codes.h"
 #include "input/help.h"
 #include "input/keyboard.h"
@@ -87,7 +88,7 @@ HWND createForm(HINSTANCE instance) {
   registerClass(instance);
   const unsigned systemDpi = GetDpiForSystem();
   const RECT frame = creationFrame(systemDpi, POINT{0, 0});
-  HWND window = CreateWindowExW(0, kFormClass, widen(input::kTitle).c_str(), kFormStyle, frame.left,
+  HWND window = CreateWindowExW(0, kFormClass, widen(game::kTitle).c_str(), kFormStyle, frame.left,
                                 frame.top, frame.right - frame.left, frame.bottom - frame.top,
                                 nullptr, nullptr, instance, nullptr);
   const unsigned dpi = window ? GetDpiForWindow(window) : systemDpi;
@@ -172,7 +173,7 @@ void Form1::connectAccessibility() {
   labelDefault_ = subclass(label_, labelProc);
   // Windows' screen readers name a text box after the static text just before it, shown or
   // not: Text1 gets a hidden one that says 番号, put just before it.
-  HWND name = createChild(hwnd_, L"STATIC", L"番号", SS_LEFT | SS_NOPREFIX);
+  HWND name = createChild(hwnd_, L"STATIC", widen(game::kText1Name).c_str(), SS_LEFT | SS_NOPREFIX);
   HWND before = GetWindow(Text1, GW_HWNDPREV);
   SetWindowPos(name, before ? before : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
