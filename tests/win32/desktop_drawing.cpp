@@ -48,7 +48,7 @@ class NotingSurface final : public gfx::Surface {
   void setPixel(float x, float y, gfx::Rgb c) override { raster_.setPixel(x, y, c); }
   void drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
     raster_.drawText(x, y, text, c);
-    const QFontMetricsF metrics(qt::windowFont(points_), &raster_.image());
+    const QFontMetricsF metrics(qt::windowFont(points_), &raster_.drawnImage());
     const QPoint at = raster_.devicePixel(x, y);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
     const double dpr = raster_.devicePixelRatio();
@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const QImage desktop = raster.image().copy(QRect(QPoint(0, 0), drawnSize(raster)));
+  const QImage desktop = raster.toImage(QRect(QPoint(0, 0), drawnSize(raster)));
   if (!write.isEmpty() && !desktop.save(write)) return 2;
   if (shot.isEmpty()) return 0;
   QImage loaded;
