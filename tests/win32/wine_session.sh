@@ -25,8 +25,9 @@ trap stop_all EXIT
 
 start_display() {
   mkfifo "$WORK/displayfd"
-  # -displayfd lets the server pick a free display and tell us its number.
-  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp 3>"$WORK/displayfd" 2>/dev/null &
+  # -displayfd lets the server pick a free display and tell us its number; -noreset keeps it from
+  # resetting, and refusing clients meanwhile, whenever its last client leaves.
+  Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$WORK/displayfd" 2>/dev/null &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$WORK/displayfd" || { echo "Xvfb did not start" >&2; exit 1; }
