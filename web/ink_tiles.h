@@ -7,12 +7,9 @@
 #include <cstddef>
 #include <vector>
 
-namespace web {
+#include "gfx/pixel_grid.h"
 
-// A box of whole device pixels, both corners included.
-struct DeviceBox {
-  int left, top, right, bottom;
-};
+namespace web {
 
 // Every pixel outside the inked tiles is black. A black box then needs filling only where its
 // tiles are inked: clearing the message area costs the size of the last message, not of the area,
@@ -26,7 +23,7 @@ class InkTiles {
         inked_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), false) {}
 
   // Something other than black may now lie in `b`, which lies inside the canvas.
-  void mark(const DeviceBox& b) {
+  void mark(const gfx::PixelBox& b) {
     for (int row = b.top / kTile; row <= b.bottom / kTile; ++row) {
       for (int column = b.left / kTile; column <= b.right / kTile; ++column) at(column, row) = true;
     }
@@ -35,7 +32,7 @@ class InkTiles {
   // Calls fill(part) for each part of `b` that may hold ink, a run of inked tiles in a row of
   // tiles cut to `b`; then the tiles that `b` covers whole are clean. `b` lies inside the canvas.
   template <class Fill>
-  void clear(const DeviceBox& b, Fill fill) {
+  void clear(const gfx::PixelBox& b, Fill fill) {
     for (int row = b.top / kTile; row <= b.bottom / kTile; ++row) {
       const int top = std::max(b.top, row * kTile);
       const int bottom = std::min(b.bottom, row * kTile + kTile - 1);
@@ -46,8 +43,8 @@ class InkTiles {
         }
         const int first = column;
         while (column <= b.right / kTile && at(column, row)) ++column;
-        fill(DeviceBox{std::max(b.left, first * kTile), top, std::min(b.right, column * kTile - 1),
-                       bottom});
+        fill(gfx::PixelBox{std::max(b.left, first * kTile), top,
+                           std::min(b.right, column * kTile - 1), bottom});
       }
       if (top != row * kTile || bottom != row * kTile + kTile - 1) continue;
       for (int column = b.left / kTile; column <= b.right / kTile; ++column) {

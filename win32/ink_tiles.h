@@ -7,24 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace win32 {
+#include "gfx/pixel_grid.h"
 
-// A box of pixels, edges included: empty when right < left or bottom < top.
-struct PixelBox {
-  int left = 0, top = 0, right = -1, bottom = -1;
-  bool empty() const { return right < left || bottom < top; }
-  PixelBox operator&(const PixelBox& b) const {
-    return {std::max(left, b.left), std::max(top, b.top), std::min(right, b.right),
-            std::min(bottom, b.bottom)};
-  }
-  PixelBox operator|(const PixelBox& b) const {
-    if (empty()) return b;
-    if (b.empty()) return *this;
-    return {std::min(left, b.left), std::min(top, b.top), std::max(right, b.right),
-            std::max(bottom, b.bottom)};
-  }
-  friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
+namespace win32 {
 
 // Every pixel outside the inked tiles is black. A black box then needs filling only where its
 // tiles are inked: clearing the message area costs the size of the last message, not of the area.
@@ -36,12 +21,12 @@ class InkTiles {
     inked_.assign(std::size_t(columns_) * ((height + kTile - 1) / kTile), 0);
   }
   // Something other than black may now lie in `b`, which lies inside the image.
-  void mark(const PixelBox& b) {
+  void mark(const gfx::PixelBox& b) {
     for (int row = b.top / kTile; row <= b.bottom / kTile; ++row)
       for (int column = b.left / kTile; column <= b.right / kTile; ++column) at(column, row) = 1;
   }
   // Whether every pixel of `b`, which lies inside the image, is black.
-  bool clean(const PixelBox& b) {
+  bool clean(const gfx::PixelBox& b) {
     for (int row = b.top / kTile; row <= b.bottom / kTile; ++row)
       for (int column = b.left / kTile; column <= b.right / kTile; ++column)
         if (at(column, row)) return false;
@@ -50,7 +35,7 @@ class InkTiles {
   // Calls fill(part) for each part of `b` that may hold ink, a run of inked tiles in a row of
   // tiles cut to `b`; then tiles that `b` covers whole are clean. `b` lies inside the image.
   template <class Fill>
-  void clear(const PixelBox& b, Fill fill);
+  void clear(const gfx::PixelBox& b, Fill fill);
 
  private:
   static constexpr int kTile = 16;
@@ -61,7 +46,7 @@ class InkTiles {
 };
 
 template <class Fill>
-void InkTiles::clear(const PixelBox& b, Fill fill) {
+void InkTiles::clear(const gfx::PixelBox& b, Fill fill) {
   for (int row = b.top / kTile; row <= b.bottom / kTile; ++row) {
     const int top = std::max(b.top, row * kTile);
     const int bottom = std::min(b.bottom, row * kTile + kTile - 1);
@@ -72,8 +57,8 @@ void InkTiles::clear(const PixelBox& b, Fill fill) {
       }
       const int runStart = column;
       while (column <= b.right / kTile && at(column, row)) ++column;
-      fill(PixelBox{std::max(b.left, runStart * kTile), top, std::min(b.right, column * kTile - 1),
-                    bottom});
+      fill(gfx::PixelBox{std::max(b.left, runStart * kTile), top,
+                         std::min(b.right, column * kTile - 1), bottom});
     }
     // A tile is clean once the box covers it whole.
     if (top == row * kTile && bottom == row * kTile + kTile - 1) {

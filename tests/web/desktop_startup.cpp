@@ -49,9 +49,9 @@ struct Surface final : gfx::Surface {
   void drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
     if (withText) raster.drawText(x, y, text, c);
     const QFontMetricsF metrics(qt::windowFont(points));
-    const double ratio = raster.devicePixelRatio();
+    const double ratio = raster.grid().ratio();
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    texts.push_back(QRectF(raster.toLogical(x) * ratio, raster.toLogical(y) * ratio,
+    texts.push_back(QRectF(raster.grid().toLogical(x) * ratio, raster.grid().toLogical(y) * ratio,
                            metrics.horizontalAdvance(s) * ratio, metrics.height() * ratio));
   }
   void setFontSize(double p) override {

@@ -10,14 +10,14 @@
 
 namespace {
 
-using web::DeviceBox;
+using gfx::PixelBox;
 using web::InkTiles;
 
-auto asTuple(const DeviceBox& b) { return std::make_tuple(b.left, b.top, b.right, b.bottom); }
+auto asTuple(const PixelBox& b) { return std::make_tuple(b.left, b.top, b.right, b.bottom); }
 
-std::vector<std::tuple<int, int, int, int>> cleared(InkTiles& ink, const DeviceBox& box) {
+std::vector<std::tuple<int, int, int, int>> cleared(InkTiles& ink, const PixelBox& box) {
   std::vector<std::tuple<int, int, int, int>> parts;
-  ink.clear(box, [&](const DeviceBox& part) { parts.push_back(asTuple(part)); });
+  ink.clear(box, [&](const PixelBox& part) { parts.push_back(asTuple(part)); });
   return parts;
 }
 

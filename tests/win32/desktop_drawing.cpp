@@ -51,7 +51,7 @@ class NotingSurface final : public gfx::Surface {
     const QFontMetricsF metrics(qt::windowFont(points_), &raster_.drawnImage());
     const QPoint at = raster_.devicePixel(x, y);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const double dpr = raster_.devicePixelRatio();
+    const double dpr = raster_.grid().ratio();
     const int margin = int(kTextMargin * dpr);
     textBoxes.push_back(QRect(at, QSize(int(metrics.horizontalAdvance(s) * dpr) + 1,
                                         int(metrics.height() * dpr) + 1))
