@@ -35,6 +35,8 @@ void lighten(QRgb* __restrict pixels, const QRgb* __restrict glyphs, int count) 
   for (int i = 0; i < count; ++i) pixels[i] |= glyphs[i];
 }
 
+gfx::PixelBox toBox(const QRect& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+
 QImage blankImage(QSize deviceSize, const gfx::PixelGrid& grid) {
   QImage image(deviceSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image.fill(Qt::black);
@@ -53,7 +55,7 @@ RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRa
       size_((QSizeF(logicalSize) * devicePixelRatio).toSize()),
       image_(blankImage(QSize(1, 1), grid_)),
       points_(gfx::kDesignFontSize) {
-  ink_.resize(image_.size());
+  ink_.grow(image_.width(), image_.height());
 }
 
 const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
@@ -67,20 +69,20 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
 }
 
 template <class Draw>
-void RasterSurface::write(const QRect& area, bool black, Draw draw) {
-  const QRect cut = area & QRect(QPoint(), size_);
+void RasterSurface::write(const gfx::PixelBox& area, bool black, Draw draw) {
+  const gfx::PixelBox cut = area & toBox(QRect(QPoint(), size_));
   if (black) {
-    const QRect drawn = cut & image_.rect();
-    if (drawn.isEmpty()) return;
-    ink_.clear(drawn, [&](const QRect& part) {
+    const gfx::PixelBox drawn = cut & toBox(image_.rect());
+    if (drawn.empty()) return;
+    ink_.clear(drawn, [&](const gfx::PixelBox& part) {
       draw(part);
-      dirty_ |= part;
+      dirty_ = dirty_ | part;
     });
-  } else if (!cut.isEmpty()) {
+  } else if (!cut.empty()) {
     makeRoom(cut);
     draw(cut);
     ink_.mark(cut);
-    dirty_ |= cut;
+    dirty_ = dirty_ | cut;
   }
 }
 
@@ -88,7 +90,7 @@ void RasterSurface::write(const QRect& area, bool black, Draw draw) {
 // step by step through the start-up would cost a new image and its pages at each step. It keeps a
 // logical pixel and more of black past anything drawn, even at the surface's edge: the window
 // shows the image's whole logical pixels alone.
-void RasterSurface::makeRoom(const QRect& r) {
+void RasterSurface::makeRoom(const gfx::PixelBox& b) {
   constexpr double kFirstSize = 768;  // logical pixels each way
   constexpr int kStep = 256;          // device pixels
   const int least = static_cast<int>(std::ceil(kFirstSize * grid_.ratio()));
@@ -97,8 +99,8 @@ void RasterSurface::makeRoom(const QRect& r) {
     if (end + room <= had) return had;
     return std::min(surface + room, (std::max(least, end + room) + kStep - 1) / kStep * kStep);
   };
-  const QSize size(wanted(r.right() + 1, image_.width(), size_.width()),
-                   wanted(r.bottom() + 1, image_.height(), size_.height()));
+  const QSize size(wanted(b.right + 1, image_.width(), size_.width()),
+                   wanted(b.bottom + 1, image_.height(), size_.height()));
   if (size == image_.size()) return;
   QImage grown = blankImage(size, grid_);
   const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
@@ -106,29 +108,29 @@ void RasterSurface::makeRoom(const QRect& r) {
     std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
   }
   image_ = std::move(grown);
-  ink_.resize(image_.size());
+  ink_.grow(image_.width(), image_.height());
 }
 
-void RasterSurface::fillPixels(const QRect& r, QRgb value) {
+void RasterSurface::fillPixels(const gfx::PixelBox& b, QRgb value) {
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
-  QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(r.top()) * stride;
-  for (int row = r.top(); row <= r.bottom(); ++row, line += stride) {
-    std::fill(line + r.left(), line + r.right() + 1, value);
+  QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(b.top) * stride;
+  for (int row = b.top; row <= b.bottom; ++row, line += stride) {
+    std::fill(line + b.left, line + b.right + 1, value);
   }
 }
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
-  const gfx::PixelBox b = grid_.deviceBox(x1, y1, x2, y2);
-  const QRect box(QPoint(b.left, b.top), QPoint(b.right, b.bottom));
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  write(box, value == kBlackPixel, [&](const QRect& part) { fillPixels(part, value); });
+  write(grid_.deviceBox(x1, y1, x2, y2), value == kBlackPixel,
+        [&](const gfx::PixelBox& part) { fillPixels(part, value); });
 }
 
 // A point is a box of one pixel: a black one over black costs nothing either.
 void RasterSurface::setPixel(float x, float y, gfx::Rgb colour) {
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  write(QRect(devicePixel(x, y), QSize(1, 1)), value == kBlackPixel,
-        [&](const QRect& part) { fillPixels(part, value); });
+  const QPoint p = devicePixel(x, y);
+  write({p.x(), p.y(), p.x(), p.y()}, value == kBlackPixel,
+        [&](const gfx::PixelBox& part) { fillPixels(part, value); });
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
@@ -143,7 +145,7 @@ void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
   if (device.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
   if (value == kWhitePixel && drawKeptLine(topLeft, text)) return;
-  write(device.toAlignedRect(), false, [&](const QRect&) {
+  write(toBox(device.toAlignedRect()), false, [&](const gfx::PixelBox&) {
     QPainter painter(&image_);
     painter.setFont(font().font);
     painter.setPen(QColor(colour.r, colour.g, colour.b));
@@ -170,7 +172,7 @@ bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
     const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
     if (!blackOrWhite(line + seen.left(), seen.width())) return false;
   }
-  write(block, false, [&](const QRect&) {
+  write(toBox(block), false, [&](const gfx::PixelBox&) {
     for (int row = 0; row < block.height(); ++row) {
       lighten(reinterpret_cast<QRgb*>(image_.scanLine(block.top() + row)) + block.left(),
               reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), block.width());
@@ -265,10 +267,10 @@ float RasterSurface::lineHeight() const {
 }
 
 QRect RasterSurface::takeDirty() {
-  if (dirty_.isEmpty()) return {};
-  const QRectF logical(QPointF(dirty_.topLeft()) / grid_.ratio(),
-                       QSizeF(dirty_.size()) / grid_.ratio());
-  dirty_ = QRect();
+  if (dirty_.empty()) return {};
+  const QRectF logical(QPointF(dirty_.left, dirty_.top) / grid_.ratio(),
+                       QSizeF(dirty_.width(), dirty_.height()) / grid_.ratio());
+  dirty_ = {};
   return logical.toAlignedRect();
 }
 

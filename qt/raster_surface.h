@@ -13,9 +13,9 @@
 #include <tuple>
 #include <utility>
 
+#include "gfx/ink_tiles.h"
 #include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
-#include "qt/ink_tiles.h"
 
 namespace qt {
 
@@ -75,11 +75,11 @@ class RasterSurface final : public gfx::Surface {
   // inked parts of `area`, one call each: the rest is black already. What the parts cover
   // becomes dirty.
   template <class Draw>
-  void write(const QRect& area, bool black, Draw draw);
-  // Grows the image to hold `r`, inside the surface, with room to spare.
-  void makeRoom(const QRect& r);
-  // Fills `r`, inside the image, with `value`.
-  void fillPixels(const QRect& r, QRgb value);
+  void write(const gfx::PixelBox& area, bool black, Draw draw);
+  // Grows the image to hold `b`, inside the surface, with room to spare.
+  void makeRoom(const gfx::PixelBox& b);
+  // Fills `b`, inside the image, with `value`.
+  void fillPixels(const gfx::PixelBox& b, QRgb value);
   struct SizedFont {
     QFont font;
     double lineHeight;  // logical pixels
@@ -127,8 +127,8 @@ class RasterSurface final : public gfx::Surface {
   mutable const SizedFont* font_ = nullptr;  // fonts_ at points_, once looked up
   std::map<LineKey<std::string>, QStaticText, LineOrder> layouts_;
   std::map<LineKey<std::string>, KeptLine, LineOrder> keptLines_;
-  InkTiles ink_;  // where the image may hold anything but black
-  QRect dirty_;
+  gfx::InkTiles ink_;  // where the image may hold anything but black
+  gfx::PixelBox dirty_;
   std::function<void(const QRect&)> onFlush_;
 };
 

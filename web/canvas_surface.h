@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "gfx/ink_tiles.h"
 #include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
-#include "web/ink_tiles.h"
 
 namespace web {
 
@@ -54,7 +54,7 @@ class CanvasSurface final : public gfx::Surface {
   gfx::PixelGrid grid_;
   int width_;  // of the canvas, in device pixels
   int height_;
-  InkTiles ink_;
+  gfx::InkTiles ink_;
   std::function<void()> beforeDrawing_;
 };
 

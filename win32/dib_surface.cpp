@@ -82,7 +82,7 @@ void DibSurface::makeImage() {
   bitmap_ = b.bitmap;
   firstBitmap_ = b.first;
   bits_ = b.bits;
-  ink_.reset(width_, height_);
+  ink_ = gfx::InkTiles(width_, height_);
 }
 
 void DibSurface::releaseImage() {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "gfx/ink_tiles.h"
 #include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
 #include "win32/draw_list.h"
-#include "win32/ink_tiles.h"
 
 namespace win32 {
 
@@ -119,7 +119,7 @@ class DibSurface final : public gfx::Surface {
   mutable std::map<double, Font> fonts_;
   mutable const Font* font_ = nullptr;  // fonts_ at points_, once looked up
   std::map<LineKey<std::string>, Line, LineOrder> lines_;
-  InkTiles ink_;
+  gfx::InkTiles ink_;
   gfx::PixelBox dirty_;
   DrawList drawn_;
   std::function<void(const gfx::PixelBox&)> onFlush_;
