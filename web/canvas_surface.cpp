@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "game/layout.h"
 #include "web/page_imports.h"
 
 namespace web {
@@ -23,8 +24,8 @@ double extent(double pixels) { return pixels >= 0 && pixels <= 1e6 ? pixels : 1e
 
 CanvasSurface::CanvasSurface(double devicePixelRatio)
     : grid_(kCssDpi, devicePixelRatio),
-      width_(grid_.toDevice(kDrawnRight) + 1),
-      height_(grid_.toDevice(kDrawnBottom) + 1),
+      width_(grid_.toDevice(game::kDrawnRight) + 1),
+      height_(grid_.toDevice(game::kDrawnBottom) + 1),
       ink_(width_, height_) {
   page_canvas(width_, height_, grid_.ratio());
   page_font(gfx::kDesignFontSize);

@@ -14,15 +14,11 @@ namespace web {
 // One CSS pixel is 15 twips, the window's 96 dots per inch.
 inline constexpr double kCssDpi = 96;
 
-// Everything the game draws lies inside (0, 0)-(kDrawnRight, kDrawnBottom) twips: the message
-// area ends at x = 15000, the catalogue well above y = 9300. The canvas covers that much and
-// never changes its size, so it keeps what was drawn whatever the page's size; the page's black
-// background shows beyond it.
-inline constexpr float kDrawnRight = 15000;
-inline constexpr float kDrawnBottom = 9300;
-
 // Twips map to device pixels on the pixel grid, exactly as on the desktop: a CSS pixel is a
-// logical pixel at 96 dpi. Drawing outside the canvas is clipped.
+// logical pixel at 96 dpi. The canvas covers all the game draws, game::kDrawnRight by
+// game::kDrawnBottom, and never changes its size, so it keeps what was drawn whatever the page's
+// size; the page's black background shows beyond it, and takes the presses there as well.
+// Drawing outside the canvas is clipped.
 class CanvasSurface final : public gfx::Surface {
  public:
   // Sizes the page's canvas for the screen's device pixel ratio.

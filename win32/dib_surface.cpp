@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/layout.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 
@@ -75,8 +76,8 @@ DibSurface::DibSurface(unsigned dpi) : grid_(dpi, 1), points_(gfx::kDesignFontSi
 DibSurface::~DibSurface() { releaseImage(); }
 
 void DibSurface::makeImage() {
-  width_ = grid_.toDevice(kDrawnRight) + 1;
-  height_ = grid_.toDevice(kDrawnBottom) + 1;
+  width_ = grid_.toDevice(game::kDrawnRight) + 1;
+  height_ = grid_.toDevice(game::kDrawnBottom) + 1;
   Bitmap b = blackBitmap(width_, height_);
   dc_ = b.dc;
   bitmap_ = b.bitmap;

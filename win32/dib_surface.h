@@ -18,15 +18,11 @@
 
 namespace win32 {
 
-// What the game draws lies within these twips: nothing right of the message area's right edge,
-// nothing below the catalogue's last row. The image covers that much and no more; the window
-// shows black beyond it.
-inline constexpr float kDrawnRight = 15000;
-inline constexpr float kDrawnBottom = 7900;
-
 // Twips map to device pixels on the pixel grid of the window's DPI, 1440 / dpi twips a pixel: a
-// point lies in pixel floor(twips * dpi / 1440 + 0.5). The image starts black and keeps
-// what is drawn; at another DPI it is drawn anew, at the new size, from what still shows.
+// point lies in pixel floor(twips * dpi / 1440 + 0.5). The image covers what the game draws,
+// game::kDrawnRight by game::kDrawnBottom, and no more; the window shows black beyond it. It
+// starts black and keeps what is drawn; at another DPI it is drawn anew, at the new size, from
+// what still shows.
 class DibSurface final : public gfx::Surface {
  public:
   explicit DibSurface(unsigned dpi);

@@ -7,7 +7,7 @@
 //   startup_tick.ppm    the same after the first tick has drawn the cursor bar
 //   startup_boxes.ppm   the start-up with every text left out: its boxes and points alone
 //   texts.txt           one line per text drawn: left top width height in device pixels
-// The surface covers the canvas of the page, 1001 x 621 CSS pixels.
+// The surface covers the page's canvas and more, 1001 x 621 CSS pixels.
 #include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>

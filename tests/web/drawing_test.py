@@ -109,10 +109,10 @@ class StartupDrawing(unittest.TestCase):
         return {(x, self.second_line_point(self.page)), (x, self.second_line_point(self.desktop))}
 
     def test_canvas_is_drawn_at_the_device_pixel_ratio(self):
-        """The canvas covers all the game draws, (0, 0) to (15000, 9300) twips, one canvas pixel
+        """The canvas covers all the game draws, (0, 0) to (15000, 7900) twips, one canvas pixel
         to a device pixel, and shows them one to one."""
         self.assertEqual((self.page.width, self.page.height),
-                         (device(15000, self.ratio) + 1, device(9300, self.ratio) + 1))
+                         (device(15000, self.ratio) + 1, device(7900, self.ratio) + 1))
         shown = self.browser.js("""
             const c = document.getElementById('surface'), r = c.getBoundingClientRect();
             return [r.left, r.top, r.width * devicePixelRatio, r.height * devicePixelRatio];""")

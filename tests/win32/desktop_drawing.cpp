@@ -20,6 +20,7 @@
 
 #include "fakes/fake_window.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "input/game_controls.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -30,9 +31,6 @@
 namespace {
 
 constexpr double kDpi = 96;
-// The Windows edition's image: what the game draws, up to the message area's right edge and the
-// catalogue's last row.
-constexpr float kDrawnRight = 15000, kDrawnBottom = 7900;
 // Where glyphs of the two editions may differ: a text's cell from its pen, widened this much on
 // every side, for the advance and line height of two rasterisers and for glyphs that overhang.
 constexpr int kTextMargin = 3;
@@ -72,7 +70,7 @@ class NotingSurface final : public gfx::Surface {
 };
 
 QSize drawnSize(const qt::RasterSurface& s) {
-  const QPoint corner = s.devicePixel(kDrawnRight, kDrawnBottom);
+  const QPoint corner = s.devicePixel(game::kDrawnRight, game::kDrawnBottom);
   return {corner.x() + 1, corner.y() + 1};
 }
 
