@@ -16,11 +16,6 @@ using gfx::Corner;
 constexpr std::int16_t kMarkerHeight = 20;
 constexpr std::int16_t kMarkerShortfall = 28;
 
-// Catalogue patterns stand 6 cells apart across and 4 cells apart down, in 4 rows of 4.
-constexpr std::int16_t kColumnStep = 6;
-constexpr std::int16_t kRowStep = 4;
-constexpr int kCatalogueColumns = 4;
-
 }  // namespace
 
 std::int16_t fieldValue(std::string_view text, int position) {

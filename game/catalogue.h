@@ -28,6 +28,16 @@ inline constexpr std::array<std::string_view, kPatterns> kPatternTexts{
 // programming error, and the program stops with a message.
 std::int16_t fieldValue(std::string_view text, int position);
 
+// The patterns stand in rows of kCatalogueColumns, kColumnStep cells apart across and kRowStep
+// cells apart down.
+inline constexpr std::int16_t kColumnStep = 6;
+inline constexpr std::int16_t kRowStep = 4;
+inline constexpr int kCatalogueColumns = 4;
+inline constexpr int kCatalogueRows = kPatterns / kCatalogueColumns;
+// No cell of a pattern lies more than this many cells below its anchor cell (3, 5, 7, 9 and 13
+// reach so far).
+inline constexpr int kCellsBelowAnchor = 2;
+
 // Where pattern n (1..16) stands in the catalogue, in twips: the lower left corner of its anchor
 // cell. The patterns stand in 4 rows of 4 from (spx0, spy0), 6 cells apart across and 4 down.
 struct AnchorPoint {

@@ -209,7 +209,7 @@ void Form1::paintEvent(QPaintEvent* event) {
   // Past the drawn image all is black.
   if (drawn != r) painter.fillRect(r, Qt::black);
   if (drawn.isEmpty()) return;
-  const double dpr = surface_.devicePixelRatio();
+  const double dpr = surface_.grid().ratio();
   painter.drawImage(QRectF(drawn), surface_.drawnImage(),
                     QRectF(QPointF(drawn.topLeft()) * dpr, QSizeF(drawn.size()) * dpr));
 }

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
-#include <cmath>
 #include <functional>
 
 #include "game/game.h"
@@ -40,8 +39,8 @@ class Form1 final : public QWidget, public game::WindowServices, public PlayedWi
   QRect onScreen(double left, double top, double right, double bottom) const override;
   qt::RasterSurface& surface() { return surface_; }
   // Twips to logical pixels and back, through the screen's logical DPI.
-  double toPixels(double twips) const { return surface_.toLogical(twips); }
-  double toTwips(double pixels) const { return surface_.toTwips(pixels); }
+  double toPixels(double twips) const { return surface_.grid().toLogical(twips); }
+  double toTwips(double pixels) const { return surface_.grid().toTwips(pixels); }
 
   void show() override { QWidget::show(); }
   void maximise() override;
@@ -68,7 +67,7 @@ class Form1 final : public QWidget, public game::WindowServices, public PlayedWi
   // Puts on the screen what the last handler drew.
   void publish();
   // Twips to whole logical pixels, for the window's and Text1's geometry.
-  int pixels(double twips) const { return static_cast<int>(std::lround(toPixels(twips))); }
+  int pixels(double twips) const { return surface_.grid().toWholeLogical(twips); }
 
   qt::RasterSurface surface_;
   game::Game game_;

@@ -35,12 +35,14 @@ void lighten(QRgb* __restrict pixels, const QRgb* __restrict glyphs, int count) 
   for (int i = 0; i < count; ++i) pixels[i] |= glyphs[i];
 }
 
-QImage blankImage(QSize deviceSize, double dpi, double dpr) {
+gfx::PixelBox toBox(const QRect& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+
+QImage blankImage(QSize deviceSize, const gfx::PixelGrid& grid) {
   QImage image(deviceSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image.fill(Qt::black);
-  image.setDevicePixelRatio(dpr);
+  image.setDevicePixelRatio(grid.ratio());
   // Fonts are sized by the image's own resolution: give it the screen's.
-  const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+  const int dotsPerMeter = static_cast<int>(std::lround(grid.dpi() / 0.0254));
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   return image;
@@ -49,12 +51,11 @@ QImage blankImage(QSize deviceSize, double dpi, double dpr) {
 }  // namespace
 
 RasterSurface::RasterSurface(QSize logicalSize, double dpi, double devicePixelRatio)
-    : size_((QSizeF(logicalSize) * devicePixelRatio).toSize()),
-      image_(blankImage(QSize(1, 1), dpi, devicePixelRatio)),
-      dpi_(dpi),
-      dpr_(devicePixelRatio),
+    : grid_(dpi, devicePixelRatio),
+      size_((QSizeF(logicalSize) * devicePixelRatio).toSize()),
+      image_(blankImage(QSize(1, 1), grid_)),
       points_(gfx::kDesignFontSize) {
-  ink_.resize(image_.size());
+  ink_.grow(image_.width(), image_.height());
 }
 
 const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
@@ -67,29 +68,21 @@ const RasterSurface::SizedFont& RasterSurface::fontAt(double points) const {
   return found->second;
 }
 
-int RasterSurface::toDevice(double twips) const {
-  double px = toLogical(twips) * dpr_;
-  if (std::isnan(px)) px = -1e9;  // nowhere on the surface
-  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
-}
-
-QPoint RasterSurface::devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
-
 template <class Draw>
-void RasterSurface::write(const QRect& area, bool black, Draw draw) {
-  const QRect cut = area & QRect(QPoint(), size_);
+void RasterSurface::write(const gfx::PixelBox& area, bool black, Draw draw) {
+  const gfx::PixelBox cut = area & toBox(QRect(QPoint(), size_));
   if (black) {
-    const QRect drawn = cut & image_.rect();
-    if (drawn.isEmpty()) return;
-    ink_.clear(drawn, [&](const QRect& part) {
+    const gfx::PixelBox drawn = cut & toBox(image_.rect());
+    if (drawn.empty()) return;
+    ink_.clear(drawn, [&](const gfx::PixelBox& part) {
       draw(part);
-      dirty_ |= part;
+      dirty_ = dirty_ | part;
     });
-  } else if (!cut.isEmpty()) {
+  } else if (!cut.empty()) {
     makeRoom(cut);
     draw(cut);
     ink_.mark(cut);
-    dirty_ |= cut;
+    dirty_ = dirty_ | cut;
   }
 }
 
@@ -97,61 +90,62 @@ void RasterSurface::write(const QRect& area, bool black, Draw draw) {
 // step by step through the start-up would cost a new image and its pages at each step. It keeps a
 // logical pixel and more of black past anything drawn, even at the surface's edge: the window
 // shows the image's whole logical pixels alone.
-void RasterSurface::makeRoom(const QRect& r) {
+void RasterSurface::makeRoom(const gfx::PixelBox& b) {
   constexpr double kFirstSize = 768;  // logical pixels each way
   constexpr int kStep = 256;          // device pixels
-  const int least = static_cast<int>(std::ceil(kFirstSize * dpr_));
-  const int room = static_cast<int>(std::ceil(dpr_)) + 2;
+  const int least = static_cast<int>(std::ceil(kFirstSize * grid_.ratio()));
+  const int room = static_cast<int>(std::ceil(grid_.ratio())) + 2;
   const auto wanted = [&](int end, int had, int surface) {
     if (end + room <= had) return had;
     return std::min(surface + room, (std::max(least, end + room) + kStep - 1) / kStep * kStep);
   };
-  const QSize size(wanted(r.right() + 1, image_.width(), size_.width()),
-                   wanted(r.bottom() + 1, image_.height(), size_.height()));
+  const QSize size(wanted(b.right + 1, image_.width(), size_.width()),
+                   wanted(b.bottom + 1, image_.height(), size_.height()));
   if (size == image_.size()) return;
-  QImage grown = blankImage(size, dpi_, dpr_);
+  QImage grown = blankImage(size, grid_);
   const auto rowBytes = static_cast<std::size_t>(image_.bytesPerLine());
   for (int row = 0; row < image_.height(); ++row) {
     std::memcpy(grown.scanLine(row), image_.constScanLine(row), rowBytes);
   }
   image_ = std::move(grown);
-  ink_.resize(image_.size());
+  ink_.grow(image_.width(), image_.height());
 }
 
-void RasterSurface::fillPixels(const QRect& r, QRgb value) {
+void RasterSurface::fillPixels(const gfx::PixelBox& b, QRgb value) {
   const auto stride = static_cast<std::size_t>(image_.bytesPerLine() / 4);
-  QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(r.top()) * stride;
-  for (int row = r.top(); row <= r.bottom(); ++row, line += stride) {
-    std::fill(line + r.left(), line + r.right() + 1, value);
+  QRgb* line = reinterpret_cast<QRgb*>(image_.bits()) + std::size_t(b.top) * stride;
+  for (int row = b.top; row <= b.bottom; ++row, line += stride) {
+    std::fill(line + b.left, line + b.right + 1, value);
   }
 }
 
 void RasterSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
-  const QRect box = QRect(QPoint(toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2))),
-                          QPoint(toDevice(std::max(x1, x2)), toDevice(std::max(y1, y2))));
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  write(box, value == kBlackPixel, [&](const QRect& part) { fillPixels(part, value); });
+  write(grid_.deviceBox(x1, y1, x2, y2), value == kBlackPixel,
+        [&](const gfx::PixelBox& part) { fillPixels(part, value); });
 }
 
 // A point is a box of one pixel: a black one over black costs nothing either.
 void RasterSurface::setPixel(float x, float y, gfx::Rgb colour) {
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
-  write(QRect(devicePixel(x, y), QSize(1, 1)), value == kBlackPixel,
-        [&](const QRect& part) { fillPixels(part, value); });
+  const QPoint p = devicePixel(x, y);
+  write({p.x(), p.y(), p.x(), p.y()}, value == kBlackPixel,
+        [&](const gfx::PixelBox& part) { fillPixels(part, value); });
 }
 
 void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
   // A static text is placed by its top-left corner: the text hangs below the pen.
-  const QPointF topLeft(toLogical(x), toLogical(y));
+  const QPointF topLeft(grid_.toLogical(x), grid_.toLogical(y));
   const QSizeF size = layout(text).size().expandedTo(QSizeF(0, font().lineHeight));
   // Glyphs may overhang their advance a little: take a margin. Intersecting in floating point
   // first keeps a text far off the surface from overflowing integer pixel coordinates.
   const QRectF device =
-      QRectF(topLeft * dpr_, size * dpr_).adjusted(-2, -2, 2, 2) & QRectF(QPointF(), size_);
+      QRectF(topLeft * grid_.ratio(), size * grid_.ratio()).adjusted(-2, -2, 2, 2) &
+      QRectF(QPointF(), size_);
   if (device.isEmpty()) return;
   const QRgb value = qRgb(colour.r, colour.g, colour.b);
   if (value == kWhitePixel && drawKeptLine(topLeft, text)) return;
-  write(device.toAlignedRect(), false, [&](const QRect&) {
+  write(toBox(device.toAlignedRect()), false, [&](const gfx::PixelBox&) {
     QPainter painter(&image_);
     painter.setFont(font().font);
     painter.setPen(QColor(colour.r, colour.g, colour.b));
@@ -165,7 +159,7 @@ void RasterSurface::drawText(float x, float y, std::string_view text, gfx::Rgb c
 // pixels are laid over the image (see lighten) instead of being drawn again. Anything else
 // under the line, a colour or a grey, and the painter draws it as usual.
 bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
-  const QPointF device = topLeft * dpr_;
+  const QPointF device = topLeft * grid_.ratio();
   const QPoint whole(static_cast<int>(std::floor(device.x())),
                      static_cast<int>(std::floor(device.y())));
   const KeptLine* kept = keptLine(text, device - whole);
@@ -178,7 +172,7 @@ bool RasterSurface::drawKeptLine(QPointF topLeft, std::string_view text) {
     const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
     if (!blackOrWhite(line + seen.left(), seen.width())) return false;
   }
-  write(block, false, [&](const QRect&) {
+  write(toBox(block), false, [&](const gfx::PixelBox&) {
     for (int row = 0; row < block.height(); ++row) {
       lighten(reinterpret_cast<QRgb*>(image_.scanLine(block.top() + row)) + block.left(),
               reinterpret_cast<const QRgb*>(kept->pixels.constScanLine(row)), block.width());
@@ -212,16 +206,16 @@ void RasterSurface::renderLine(KeptLine& kept, std::string_view text, QPointF fr
   // edge of that room is not kept.
   constexpr int kRoom = 4;
   const QStaticText& laidOut = layout(text);
-  const QSize size = (laidOut.size().expandedTo(QSizeF(0, font().lineHeight)) * dpr_ +
+  const QSize size = (laidOut.size().expandedTo(QSizeF(0, font().lineHeight)) * grid_.ratio() +
                       QSizeF(fraction.x(), fraction.y()))
                          .toSize() +
                      QSize(2 * kRoom + 1, 2 * kRoom + 1);
-  QImage pixels = blankImage(size, dpi_, dpr_);
+  QImage pixels = blankImage(size, grid_);
   {
     QPainter painter(&pixels);
     painter.setFont(font().font);
     painter.setPen(Qt::white);
-    painter.drawStaticText((fraction + QPointF(kRoom, kRoom)) / dpr_, laidOut);
+    painter.drawStaticText((fraction + QPointF(kRoom, kRoom)) / grid_.ratio(), laidOut);
   }
   for (int row = 0; row < pixels.height(); ++row) {
     const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row));
@@ -247,7 +241,7 @@ const QStaticText& RasterSurface::layout(std::string_view text) {
     QStaticText laidOut(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     laidOut.setTextFormat(Qt::PlainText);
     laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    laidOut.prepare(QTransform::fromScale(dpr_, dpr_), font().font);
+    laidOut.prepare(QTransform::fromScale(grid_.ratio(), grid_.ratio()), font().font);
     found =
         layouts_
             .emplace(LineKey<std::string>{std::string(text), key.points, 0, 0}, std::move(laidOut))
@@ -268,12 +262,15 @@ const RasterSurface::SizedFont& RasterSurface::font() const {
   return *font_;
 }
 
-float RasterSurface::lineHeight() const { return static_cast<float>(toTwips(font().lineHeight)); }
+float RasterSurface::lineHeight() const {
+  return static_cast<float>(grid_.toTwips(font().lineHeight));
+}
 
 QRect RasterSurface::takeDirty() {
-  if (dirty_.isEmpty()) return {};
-  const QRectF logical(QPointF(dirty_.topLeft()) / dpr_, QSizeF(dirty_.size()) / dpr_);
-  dirty_ = QRect();
+  if (dirty_.empty()) return {};
+  const QRectF logical(QPointF(dirty_.left, dirty_.top) / grid_.ratio(),
+                       QSizeF(dirty_.width(), dirty_.height()) / grid_.ratio());
+  dirty_ = {};
   return logical.toAlignedRect();
 }
 
@@ -283,12 +280,12 @@ void RasterSurface::flush() {
 }
 
 void RasterSurface::ensureCovers(QSize logicalSize) {
-  size_ = size_.expandedTo((QSizeF(logicalSize) * dpr_).toSize());
+  size_ = size_.expandedTo((QSizeF(logicalSize) * grid_.ratio()).toSize());
 }
 
 QRect RasterSurface::drawnArea() const {
-  return QRect(0, 0, static_cast<int>(std::floor(image_.width() / dpr_)),
-               static_cast<int>(std::floor(image_.height() / dpr_)));
+  return QRect(0, 0, static_cast<int>(std::floor(image_.width() / grid_.ratio())),
+               static_cast<int>(std::floor(image_.height() / grid_.ratio())));
 }
 
 QRgb RasterSurface::pixel(QPoint p) const {
@@ -296,7 +293,7 @@ QRgb RasterSurface::pixel(QPoint p) const {
 }
 
 QImage RasterSurface::toImage(const QRect& r) const {
-  QImage picture = blankImage(r.size(), dpi_, dpr_);
+  QImage picture = blankImage(r.size(), grid_);
   const QRect drawn = r & image_.rect();
   for (int row = drawn.top(); row <= drawn.bottom(); ++row) {
     std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(row - r.top())) + drawn.left() - r.left(),

@@ -13,14 +13,14 @@
 #include <tuple>
 #include <utility>
 
-#include "gfx/geometry.h"
+#include "gfx/ink_tiles.h"
+#include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
-#include "qt/ink_tiles.h"
 
 namespace qt {
 
-// Twips map to device pixels through the logical DPI and the device pixel ratio, in this class
-// alone. The surface starts black and only grows. Its pixels are kept in one image that covers
+// Twips map to device pixels through the logical DPI and the device pixel ratio, on the pixel
+// grid. The surface starts black and only grows. Its pixels are kept in one image that covers
 // its top-left part, grown on demand to hold whatever is drawn: the game draws in a corner of
 // the screen, and a maximised window on a large screen costs no screen-sized image.
 //
@@ -63,26 +63,23 @@ class RasterSurface final : public gfx::Surface {
   QImage toImage(const QRect& r) const;
   QImage toImage() const { return toImage(QRect(QPoint(), size_)); }
 
-  double devicePixelRatio() const { return dpr_; }
+  // Twips to logical and device pixels.
+  const gfx::PixelGrid& grid() const { return grid_; }
   // The device pixel in which the point (x, y) twips lies.
-  QPoint devicePixel(float x, float y) const;
-  // Twips to logical pixels and back.
-  double toLogical(double twips) const { return twips * dpi_ / gfx::kTwipsPerInch; }
-  double toTwips(double logical) const { return logical * gfx::kTwipsPerInch / dpi_; }
+  QPoint devicePixel(float x, float y) const { return {grid_.toDevice(x), grid_.toDevice(y)}; }
 
  private:
-  int toDevice(double twips) const;
   // Lets `draw(part)` change the pixels of `part`, device pixels inside `area` cut to the
   // surface. A write that may leave anything but black is one part, the whole of `area`: the
   // image first grows to hold it, and it becomes inked. A write of black alone reaches only the
   // inked parts of `area`, one call each: the rest is black already. What the parts cover
   // becomes dirty.
   template <class Draw>
-  void write(const QRect& area, bool black, Draw draw);
-  // Grows the image to hold `r`, inside the surface, with room to spare.
-  void makeRoom(const QRect& r);
-  // Fills `r`, inside the image, with `value`.
-  void fillPixels(const QRect& r, QRgb value);
+  void write(const gfx::PixelBox& area, bool black, Draw draw);
+  // Grows the image to hold `b`, inside the surface, with room to spare.
+  void makeRoom(const gfx::PixelBox& b);
+  // Fills `b`, inside the image, with `value`.
+  void fillPixels(const gfx::PixelBox& b, QRgb value);
   struct SizedFont {
     QFont font;
     double lineHeight;  // logical pixels
@@ -122,17 +119,16 @@ class RasterSurface final : public gfx::Surface {
   const KeptLine* keptLine(std::string_view text, QPointF fraction);
   void renderLine(KeptLine& kept, std::string_view text, QPointF fraction);
 
+  gfx::PixelGrid grid_;
   QSize size_;  // device pixels
   QImage image_;
-  double dpi_;
-  double dpr_;
   double points_;
   mutable std::map<double, SizedFont> fonts_;
   mutable const SizedFont* font_ = nullptr;  // fonts_ at points_, once looked up
   std::map<LineKey<std::string>, QStaticText, LineOrder> layouts_;
   std::map<LineKey<std::string>, KeptLine, LineOrder> keptLines_;
-  InkTiles ink_;  // where the image may hold anything but black
-  QRect dirty_;
+  gfx::InkTiles ink_;  // where the image may hold anything but black
+  gfx::PixelBox dirty_;
   std::function<void(const QRect&)> onFlush_;
 };
 

@@ -111,6 +111,15 @@ TEST_F(CatalogueAfterStartUp, PatternOneIsDrawnCellByCellFromItsAnchor) {
   EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 11), expected);
 }
 
+// The catalogue's depth below its anchors is the patterns' own: the deepest cell of any pattern
+// lies kCellsBelowAnchor cells below its anchor cell, and none lies deeper.
+TEST_F(CatalogueAfterStartUp, NoCellLiesDeeperBelowItsAnchorThanTheCatalogueAllows) {
+  int deepest = 0;
+  for (int n = 1; n <= 16; ++n)
+    for (int k = 0; k < 4; ++k) deepest = std::max<int>(deepest, state().pdy(n, k));
+  EXPECT_EQ(deepest, game::kCellsBelowAnchor);
+}
+
 // Pattern 16, the last, stands at (8300, 7200) with its number from (7950, 6850).
 TEST_F(CatalogueAfterStartUp, PatternSixteenStandsAtTheLastAnchor) {
   const auto all = described();

@@ -2,8 +2,11 @@
 # SPDX-License-Identifier: MIT
 # The sources of the core's unit tests, one list for the native build and the WebAssembly one.
 set(RADAMIO_CORE_TEST_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/pixel_grid_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ink_tiles_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogue_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/cursor_test.cpp

@@ -192,7 +192,7 @@ struct Shown {
   QImage window, surface;
 };
 Shown shownAndHeld(qt::Form1& form, const QRect& region) {
-  const double ratio = form.surface().devicePixelRatio();
+  const double ratio = form.surface().grid().ratio();
   const QRect device(QPoint(qRound(region.x() * ratio), qRound(region.y() * ratio)),
                      QSize(qRound(region.width() * ratio), qRound(region.height() * ratio)));
   return {form.grab(region).toImage().convertToFormat(QImage::Format_RGB32),

@@ -3,10 +3,9 @@
 // Drawing through the page's canvas.
 #include "web/canvas_surface.h"
 
-#include <algorithm>
 #include <cmath>
-#include <optional>
 
+#include "game/layout.h"
 #include "web/page_imports.h"
 
 namespace web {
@@ -24,72 +23,59 @@ double extent(double pixels) { return pixels >= 0 && pixels <= 1e6 ? pixels : 1e
 }  // namespace
 
 CanvasSurface::CanvasSurface(double devicePixelRatio)
-    : ratio_(devicePixelRatio),
-      width_(toDevice(kDrawnRight) + 1),
-      height_(toDevice(kDrawnBottom) + 1),
+    : grid_(kCssDpi, devicePixelRatio),
+      width_(grid_.toDevice(game::kDrawnRight) + 1),
+      height_(grid_.toDevice(game::kDrawnBottom) + 1),
       ink_(width_, height_) {
-  page_canvas(width_, height_, ratio_);
+  page_canvas(width_, height_, grid_.ratio());
   page_font(gfx::kDesignFontSize);
 }
 
-// The same steps as the desktop's, in the same order, so that both round alike.
-int CanvasSurface::toDevice(double twips) const {
-  double px = twips * kCssDpi / gfx::kTwipsPerInch * ratio_;
-  if (std::isnan(px)) px = -1e9;  // nowhere on the canvas
-  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
+gfx::PixelBox CanvasSurface::onCanvas(const gfx::PixelBox& box) const {
+  return box & gfx::PixelBox{0, 0, width_ - 1, height_ - 1};
 }
 
-std::optional<DeviceBox> CanvasSurface::onCanvas(DeviceBox box) const {
-  box = {std::max(box.left, 0), std::max(box.top, 0), std::min(box.right, width_ - 1),
-         std::min(box.bottom, height_ - 1)};
-  if (box.left > box.right || box.top > box.bottom) return std::nullopt;
-  return box;
-}
-
-void CanvasSurface::fillDevice(DeviceBox wanted, gfx::Rgb colour) {
-  const auto box = onCanvas(wanted);
-  if (!box) return;
-  const auto fill = [rgb = packed(colour)](const DeviceBox& b) {
-    page_fill(b.left, b.top, b.right - b.left + 1, b.bottom - b.top + 1, rgb);
+void CanvasSurface::fillDevice(const gfx::PixelBox& wanted, gfx::Rgb colour) {
+  const gfx::PixelBox box = onCanvas(wanted);
+  if (box.empty()) return;
+  const auto fill = [rgb = packed(colour)](const gfx::PixelBox& b) {
+    page_fill(b.left, b.top, b.width(), b.height(), rgb);
   };
   if (colour == gfx::palette[gfx::kBlack]) {
-    ink_.clear(*box, fill);
+    ink_.clear(box, fill);
   } else {
-    fill(*box);
-    ink_.mark(*box);
+    fill(box);
+    ink_.mark(box);
   }
 }
 
 void CanvasSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
   aboutToDraw();
-  fillDevice({toDevice(std::min(x1, x2)), toDevice(std::min(y1, y2)), toDevice(std::max(x1, x2)),
-              toDevice(std::max(y1, y2))},
-             colour);
+  fillDevice(grid_.deviceBox(x1, y1, x2, y2), colour);
 }
 
 void CanvasSurface::setPixel(float x, float y, gfx::Rgb colour) {
   aboutToDraw();
-  const int px = toDevice(x);
-  const int py = toDevice(y);
+  const int px = grid_.toDevice(x);
+  const int py = grid_.toDevice(y);
   fillDevice({px, py, px, py}, colour);
 }
 
 void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
   aboutToDraw();
-  const double scale = kCssDpi / gfx::kTwipsPerInch * ratio_;
-  const double px = x * scale;
-  const double py = y * scale;
+  const double px = grid_.toDeviceExact(x);
+  const double py = grid_.toDeviceExact(y);
   // Far off the canvas: not worth the page's time, and not a number it should be handed.
   if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return;
   const double width =
       extent(page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour)));
-  const double height = extent(page_line_height() * ratio_);
-  const double margin = kOverhang * ratio_;
-  const auto inked = onCanvas({static_cast<int>(std::floor(px - margin)),
-                               static_cast<int>(std::floor(py - margin)),
-                               static_cast<int>(std::ceil(px + width + margin)),
-                               static_cast<int>(std::ceil(py + height + margin))});
-  if (inked) ink_.mark(*inked);
+  const double height = extent(page_line_height() * grid_.ratio());
+  const double margin = kOverhang * grid_.ratio();
+  const gfx::PixelBox inked = onCanvas({static_cast<int>(std::floor(px - margin)),
+                                        static_cast<int>(std::floor(py - margin)),
+                                        static_cast<int>(std::ceil(px + width + margin)),
+                                        static_cast<int>(std::ceil(py + height + margin))});
+  if (!inked.empty()) ink_.mark(inked);
 }
 
 void CanvasSurface::setFontSize(double points) {
@@ -97,6 +83,8 @@ void CanvasSurface::setFontSize(double points) {
   page_font(points);
 }
 
-float CanvasSurface::lineHeight() const { return static_cast<float>(toTwips(page_line_height())); }
+float CanvasSurface::lineHeight() const {
+  return static_cast<float>(grid_.toTwips(page_line_height()));
+}
 
 }  // namespace web

@@ -4,26 +4,21 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
-#include "gfx/geometry.h"
+#include "gfx/ink_tiles.h"
+#include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
-#include "web/ink_tiles.h"
 
 namespace web {
 
 // One CSS pixel is 15 twips, the window's 96 dots per inch.
 inline constexpr double kCssDpi = 96;
 
-// Everything the game draws lies inside (0, 0)-(kDrawnRight, kDrawnBottom) twips: the message
-// area ends at x = 15000, the catalogue well above y = 9300. The canvas covers that much and
-// never changes its size, so it keeps what was drawn whatever the page's size; the page's black
-// background shows beyond it.
-inline constexpr float kDrawnRight = 15000;
-inline constexpr float kDrawnBottom = 9300;
-
-// Twips map to device pixels here alone, exactly as on the desktop: the nearest whole pixel of
-// twips / 15 * ratio, boxes including both corners' pixels. Drawing outside the canvas is clipped.
+// Twips map to device pixels on the pixel grid, exactly as on the desktop: a CSS pixel is a
+// logical pixel at 96 dpi. The canvas covers all the game draws, game::kDrawnRight by
+// game::kDrawnBottom, and never changes its size, so it keeps what was drawn whatever the page's
+// size; the page's black background shows beyond it, and takes the presses there as well.
+// Drawing outside the canvas is clipped.
 class CanvasSurface final : public gfx::Surface {
  public:
   // Sizes the page's canvas for the screen's device pixel ratio.
@@ -40,23 +35,22 @@ class CanvasSurface final : public gfx::Surface {
   // Called before every drawing operation.
   void setBeforeDrawing(std::function<void()> hook) { beforeDrawing_ = std::move(hook); }
 
-  // Twips to the device pixel they lie in, and CSS pixels to twips.
-  int toDevice(double twips) const;
-  static double toTwips(double cssPixels) { return cssPixels * gfx::kTwipsPerInch / kCssDpi; }
+  // Twips to CSS pixels, whose logical pixels they are, and to device pixels.
+  const gfx::PixelGrid& grid() const { return grid_; }
 
  private:
-  // The part of the box on the canvas, if any.
-  std::optional<DeviceBox> onCanvas(DeviceBox box) const;
+  // The part of the box on the canvas, maybe empty.
+  gfx::PixelBox onCanvas(const gfx::PixelBox& box) const;
   // Fills the box, cut to the canvas; a black one only where the canvas holds ink.
-  void fillDevice(DeviceBox box, gfx::Rgb colour);
+  void fillDevice(const gfx::PixelBox& box, gfx::Rgb colour);
   void aboutToDraw() const {
     if (beforeDrawing_) beforeDrawing_();
   }
 
-  double ratio_;
+  gfx::PixelGrid grid_;
   int width_;  // of the canvas, in device pixels
   int height_;
-  InkTiles ink_;
+  gfx::InkTiles ink_;
   std::function<void()> beforeDrawing_;
 };
 

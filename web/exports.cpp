@@ -82,8 +82,8 @@ RADAMIO_EXPORT("keyPress") int keyPress(int keyAscii) {
 RADAMIO_EXPORT("mouseDown") void mouseDown(int button, int shift, double x, double y) {
   handle([&](Form1& f) {
     input::Form_MouseDown(f.controls, f.game.state().geo, button, shift,
-                          static_cast<float>(web::CanvasSurface::toTwips(x)),
-                          static_cast<float>(web::CanvasSurface::toTwips(y)));
+                          static_cast<float>(f.surface.grid().toTwips(x)),
+                          static_cast<float>(f.surface.grid().toTwips(y)));
     return input::After::Continue;
   });
 }

@@ -4,9 +4,9 @@
 #include "win32/dib_surface.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
+#include "game/layout.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
 
@@ -71,19 +71,19 @@ void release(Bitmap& b) {
 
 }  // namespace
 
-DibSurface::DibSurface(unsigned dpi) : dpi_(dpi), points_(gfx::kDesignFontSize) { makeImage(); }
+DibSurface::DibSurface(unsigned dpi) : grid_(dpi, 1), points_(gfx::kDesignFontSize) { makeImage(); }
 
 DibSurface::~DibSurface() { releaseImage(); }
 
 void DibSurface::makeImage() {
-  width_ = toDevice(kDrawnRight) + 1;
-  height_ = toDevice(kDrawnBottom) + 1;
+  width_ = grid_.toDevice(game::kDrawnRight) + 1;
+  height_ = grid_.toDevice(game::kDrawnBottom) + 1;
   Bitmap b = blackBitmap(width_, height_);
   dc_ = b.dc;
   bitmap_ = b.bitmap;
   firstBitmap_ = b.first;
   bits_ = b.bits;
-  ink_.reset(width_, height_);
+  ink_ = gfx::InkTiles(width_, height_);
 }
 
 void DibSurface::releaseImage() {
@@ -95,17 +95,11 @@ void DibSurface::releaseImage() {
   lines_.clear();
 }
 
-int DibSurface::toDevice(double twips) const {
-  double px = toPixels(twips);
-  if (std::isnan(px)) px = -1e9;  // nowhere on the image
-  return static_cast<int>(std::floor(std::clamp(px, -1e9, 1e9) + 0.5));
-}
-
 const DibSurface::Font& DibSurface::font() const {
   if (font_) return *font_;
   auto found = fonts_.find(points_);
   if (found == fonts_.end()) {
-    HFONT handle = createWindowFont(points_, dpi_);
+    HFONT handle = createWindowFont(points_, dpi());
     const HGDIOBJ before = SelectObject(dc_, handle);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc_, &metrics);
@@ -135,21 +129,20 @@ void DibSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colo
 }
 
 void DibSurface::rasterFill(const TwipsBox& box, gfx::Rgb colour) {
-  const PixelBox clipped =
-      PixelBox{toDevice(box.left), toDevice(box.top), toDevice(box.right), toDevice(box.bottom)} &
-      PixelBox{0, 0, width_ - 1, height_ - 1};
+  const gfx::PixelBox clipped = grid_.deviceBox(box.left, box.top, box.right, box.bottom) &
+                                gfx::PixelBox{0, 0, width_ - 1, height_ - 1};
   if (clipped.empty()) return;
   const std::uint32_t value = pixelValue(colour);
   if (value == 0) {
     // Black on black changes nothing: only the inked parts need filling.
-    ink_.clear(clipped, [&](const PixelBox& part) { fillPixels(part, value); });
+    ink_.clear(clipped, [&](const gfx::PixelBox& part) { fillPixels(part, value); });
   } else {
     fillPixels(clipped, value);
     ink_.mark(clipped);
   }
 }
 
-void DibSurface::fillPixels(const PixelBox& b, std::uint32_t value) {
+void DibSurface::fillPixels(const gfx::PixelBox& b, std::uint32_t value) {
   std::uint32_t* line = bits_ + std::size_t(b.top) * width_;
   for (int row = b.top; row <= b.bottom; ++row, line += width_) {
     std::fill(line + b.left, line + b.right + 1, value);
@@ -162,7 +155,7 @@ void DibSurface::rasterPixel(float x, float y, gfx::Rgb colour) {
   if (p.x < 0 || p.y < 0 || p.x >= width_ || p.y >= height_) return;
   const std::uint32_t value = pixelValue(colour);
   bits_[std::size_t(p.y) * width_ + p.x] = value;
-  const PixelBox b{p.x, p.y, p.x, p.y};
+  const gfx::PixelBox b{p.x, p.y, p.x, p.y};
   if (value != 0) ink_.mark(b);
   dirty_ = dirty_ | b;
 }
@@ -187,11 +180,11 @@ TwipsBox DibSurface::rasterText(float x, float y, std::string_view text, gfx::Rg
   const POINT at = devicePixel(x, y);
   Line& l = line(text);
   ++l.writings;
-  const TwipsBox cell{x, y, x + static_cast<float>(toTwips(l.advance)), y + lineHeight()};
+  const TwipsBox cell{x, y, x + static_cast<float>(grid_.toTwips(l.advance)), y + lineHeight()};
   // Glyphs may overhang their cell a little: as much as a kept line leaves room for.
-  const PixelBox reach = PixelBox{at.x - kRoom, at.y - kRoom, at.x + l.advance + kRoom,
-                                  at.y + font().cellHeight + kRoom} &
-                         PixelBox{0, 0, width_ - 1, height_ - 1};
+  const gfx::PixelBox reach = gfx::PixelBox{at.x - kRoom, at.y - kRoom, at.x + l.advance + kRoom,
+                                            at.y + font().cellHeight + kRoom} &
+                              gfx::PixelBox{0, 0, width_ - 1, height_ - 1};
   if (reach.empty() || (pixelValue(colour) == kWhitePixel && drawKeptLine(at, l))) return cell;
   const HGDIOBJ before = SelectObject(dc_, font().handle);
   SetTextColor(dc_, RGB(colour.r, colour.g, colour.b));
@@ -202,7 +195,7 @@ TwipsBox DibSurface::rasterText(float x, float y, std::string_view text, gfx::Rg
   return cell;
 }
 
-void DibSurface::touch(const PixelBox& b) {
+void DibSurface::touch(const gfx::PixelBox& b) {
   ink_.mark(b);
   dirty_ = dirty_ | b;
 }
@@ -218,9 +211,9 @@ bool DibSurface::drawKeptLine(POINT at, Line& l) {
   if (!l.tried) keep(l);
   if (!l.kept) return false;
   if (l.ink.empty()) return true;
-  const PixelBox block{at.x + l.ink.left, at.y + l.ink.top, at.x + l.ink.right,
-                       at.y + l.ink.bottom};
-  if (!(block == (block & PixelBox{0, 0, width_ - 1, height_ - 1}))) return false;
+  const gfx::PixelBox block{at.x + l.ink.left, at.y + l.ink.top, at.x + l.ink.right,
+                            at.y + l.ink.bottom};
+  if (!(block == (block & gfx::PixelBox{0, 0, width_ - 1, height_ - 1}))) return false;
   const int width = block.right - block.left + 1, height = block.bottom - block.top + 1;
   std::uint32_t* const first = bits_ + std::size_t(block.top) * width_ + block.left;
   const auto row = [&](int y) { return first + std::size_t(y) * width_; };
@@ -246,10 +239,10 @@ void DibSurface::keep(Line& l) {
   SetTextColor(scratch.dc, RGB(255, 255, 255));
   TextOutW(scratch.dc, kRoom, kRoom, l.wide.c_str(), static_cast<int>(l.wide.size()));
   GdiFlush();
-  PixelBox ink;
+  gfx::PixelBox ink;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (scratch.bits[std::size_t(y) * width + x]) ink = ink | PixelBox{x, y, x, y};
+      if (scratch.bits[std::size_t(y) * width + x]) ink = ink | gfx::PixelBox{x, y, x, y};
   l.kept = ink.empty() ||
            (ink.left > 0 && ink.top > 0 && ink.right < width - 1 && ink.bottom < height - 1);
   if (l.kept && !ink.empty()) {
@@ -274,14 +267,14 @@ float DibSurface::lineHeight() const {
   return static_cast<float>(lineHeightInEms() * points_ * 20);
 }
 
-PixelBox DibSurface::takeDirty() {
-  const PixelBox taken = dirty_;
-  dirty_ = PixelBox{};
+gfx::PixelBox DibSurface::takeDirty() {
+  const gfx::PixelBox taken = dirty_;
+  dirty_ = gfx::PixelBox{};
   return taken;
 }
 
 void DibSurface::flush() {
-  const PixelBox taken = takeDirty();
+  const gfx::PixelBox taken = takeDirty();
   if (onFlush_ && !taken.empty()) onFlush_(taken);
 }
 
@@ -302,9 +295,9 @@ void DibSurface::paint(HDC dc, const RECT& area) const {
 }
 
 void DibSurface::setDpi(unsigned dpi) {
-  if (dpi == dpi_) return;
+  if (dpi == this->dpi()) return;
   releaseImage();
-  dpi_ = dpi;
+  grid_ = gfx::PixelGrid(dpi, 1);
   makeImage();
   const double points = points_;
   drawn_.forEach([&](const DrawnOperation& op) {
@@ -322,7 +315,7 @@ void DibSurface::setDpi(unsigned dpi) {
     }
   });
   setFontSize(points);
-  dirty_ = PixelBox{0, 0, width_ - 1, height_ - 1};
+  dirty_ = gfx::PixelBox{0, 0, width_ - 1, height_ - 1};
 }
 
 }  // namespace win32

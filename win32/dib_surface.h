@@ -11,21 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "gfx/ink_tiles.h"
+#include "gfx/pixel_grid.h"
 #include "gfx/surface.h"
 #include "win32/draw_list.h"
-#include "win32/ink_tiles.h"
 
 namespace win32 {
 
-// What the game draws lies within these twips: nothing right of the message area's right edge,
-// nothing below the catalogue's last row. The image covers that much and no more; the window
-// shows black beyond it.
-inline constexpr float kDrawnRight = 15000;
-inline constexpr float kDrawnBottom = 7900;
-
-// Twips map to device pixels through the window's DPI, 1440 / dpi twips a pixel, in this class
-// alone: a point lies in pixel floor(twips * dpi / 1440 + 0.5). The image starts black and keeps
-// what is drawn; at another DPI it is drawn anew, at the new size, from what still shows.
+// Twips map to device pixels on the pixel grid of the window's DPI, 1440 / dpi twips a pixel: a
+// point lies in pixel floor(twips * dpi / 1440 + 0.5). The image covers what the game draws,
+// game::kDrawnRight by game::kDrawnBottom, and no more; the window shows black beyond it. It
+// starts black and keeps what is drawn; at another DPI it is drawn anew, at the new size, from
+// what still shows.
 class DibSurface final : public gfx::Surface {
  public:
   explicit DibSurface(unsigned dpi);
@@ -43,13 +40,13 @@ class DibSurface final : public gfx::Surface {
   // Draws everything that still shows again, for a screen of `dpi`; the whole image is then due
   // on the screen.
   void setDpi(unsigned dpi);
-  unsigned dpi() const { return dpi_; }
+  unsigned dpi() const { return static_cast<unsigned>(grid_.dpi()); }
   // Called by flush with the device pixels drawn since the last flush or take.
-  void setFlushHandler(std::function<void(const PixelBox&)> handler) {
+  void setFlushHandler(std::function<void(const gfx::PixelBox&)> handler) {
     onFlush_ = std::move(handler);
   }
   // The device pixels drawn since the last flush or take, now forgotten.
-  PixelBox takeDirty();
+  gfx::PixelBox takeDirty();
   // Copies the pixels `area` of the window's drawing area onto `dc`, black beyond the image.
   void paint(HDC dc, const RECT& area) const;
 
@@ -57,10 +54,10 @@ class DibSurface final : public gfx::Surface {
   int height() const { return height_; }
   // The pixel at (x, y) of the image as 0x00RRGGBB.
   std::uint32_t pixel(int x, int y) const { return bits_[std::size_t(y) * width_ + x]; }
+  // Twips to the window's pixels, its device pixels.
+  const gfx::PixelGrid& grid() const { return grid_; }
   // The device pixel in which the point (x, y) twips lies.
-  POINT devicePixel(float x, float y) const { return {toDevice(x), toDevice(y)}; }
-  double toPixels(double twips) const { return twips * dpi_ / 1440.0; }
-  double toTwips(double pixels) const { return pixels * 1440.0 / dpi_; }
+  POINT devicePixel(float x, float y) const { return {grid_.toDevice(x), grid_.toDevice(y)}; }
   // How many drawing operations are kept for another DPI.
   std::size_t keptOperations() const { return drawn_.size(); }
 
@@ -78,7 +75,7 @@ class DibSurface final : public gfx::Surface {
     bool tried = false;                 // whether it has been drawn to be kept
     bool kept = false;                  // whether it could be
     std::vector<std::uint32_t> pixels;  // its ink, a block of ink.width x ink.height...
-    PixelBox ink;                       // ...from the pen, maybe empty
+    gfx::PixelBox ink;                  // ...from the pen, maybe empty
   };
   // Looked up by a view of the text, without copying it.
   template <class Text>
@@ -94,7 +91,6 @@ class DibSurface final : public gfx::Surface {
     }
   };
 
-  int toDevice(double twips) const;
   void makeImage();
   void releaseImage();
   const Font& font() const;
@@ -103,13 +99,13 @@ class DibSurface final : public gfx::Surface {
   void rasterPixel(float x, float y, gfx::Rgb colour);
   // Returns the text's cell in twips.
   TwipsBox rasterText(float x, float y, std::string_view text, gfx::Rgb colour);
-  void fillPixels(const PixelBox& b, std::uint32_t value);
-  void touch(const PixelBox& b);
+  void fillPixels(const gfx::PixelBox& b, std::uint32_t value);
+  void touch(const gfx::PixelBox& b);
   Line& line(std::string_view text);
   bool drawKeptLine(POINT at, Line& line);
   void keep(Line& line);
 
-  unsigned dpi_;
+  gfx::PixelGrid grid_;
   int width_ = 0, height_ = 0;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
@@ -119,10 +115,10 @@ class DibSurface final : public gfx::Surface {
   mutable std::map<double, Font> fonts_;
   mutable const Font* font_ = nullptr;  // fonts_ at points_, once looked up
   std::map<LineKey<std::string>, Line, LineOrder> lines_;
-  InkTiles ink_;
-  PixelBox dirty_;
+  gfx::InkTiles ink_;
+  gfx::PixelBox dirty_;
   DrawList drawn_;
-  std::function<void(const PixelBox&)> onFlush_;
+  std::function<void(const gfx::PixelBox&)> onFlush_;
 };
 
 }  // namespace win32

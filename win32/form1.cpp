@@ -5,7 +5,6 @@
 
 #include <windowsx.h>
 
-#include <cmath>
 #include <utility>
 
 #include "feedback/message.h"
@@ -64,9 +63,7 @@ void registerClass(HINSTANCE instance) {
   (void)registered;
 }
 
-int toPixels(double twips, unsigned dpi) {
-  return static_cast<int>(std::lround(twips * dpi / 1440));
-}
+int toPixels(double twips, unsigned dpi) { return gfx::PixelGrid(dpi, 1).toWholeLogical(twips); }
 
 // The window's frame for a drawing area of the creation size at `dpi`, centred on the work area
 // of the monitor `point` lies on.
@@ -131,7 +128,7 @@ WNDPROC subclass(HWND window, WNDPROC proc) {
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
 }
 
-RECT toRect(const PixelBox& b) { return {b.left, b.top, b.right + 1, b.bottom + 1}; }
+RECT toRect(const gfx::PixelBox& b) { return {b.left, b.top, b.right + 1, b.bottom + 1}; }
 
 }  // namespace
 
@@ -150,7 +147,7 @@ Form1::Form1(HINSTANCE instance)
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Text1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProc));
-  surface_.setFlushHandler([this](const PixelBox& drawn) {
+  surface_.setFlushHandler([this](const gfx::PixelBox& drawn) {
     const RECT r = toRect(drawn);
     RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   });
@@ -391,8 +388,8 @@ void Form1::paint(HWND window) {
 }
 
 void Form1::mouseDown(UINT message, WPARAM w, LPARAM l) {
-  const auto x = static_cast<float>(surface_.toTwips(GET_X_LPARAM(l)));
-  const auto y = static_cast<float>(surface_.toTwips(GET_Y_LPARAM(l)));
+  const auto x = static_cast<float>(surface_.grid().toTwips(GET_X_LPARAM(l)));
+  const auto y = static_cast<float>(surface_.grid().toTwips(GET_Y_LPARAM(l)));
   input::Form_MouseDown(controls_, game_.state().geo, mouseButton(message),
                         shiftState(GET_KEYSTATE_WPARAM(w)), x, y);
   publish();
@@ -415,7 +412,7 @@ bool Form1::after(bool endProgram) {
 }
 
 void Form1::publish() {
-  const PixelBox drawn = surface_.takeDirty();
+  const gfx::PixelBox drawn = surface_.takeDirty();
   if (!drawn.empty()) {
     const RECT r = toRect(drawn);
     RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

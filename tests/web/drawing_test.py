@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The page's start-up drawing against the desktop's, at device pixel ratios 1 and 2.
 
-drawing_test.py SITE_DIR DESKTOP_STARTUP: DESKTOP_STARTUP renders the desktop window's start-up
-(see desktop_startup.cpp). Boxes and points must match pixel for pixel. Text is held to a
+drawing_test.py SITE_DIR DESKTOP_DRAWING: DESKTOP_DRAWING renders the desktop window's start-up
+(see tests/desktop_drawing.cpp). Boxes and points must match pixel for pixel. Text is held to a
 tolerance: both draw the same face (IPAPGothic here) at the same size and place, but Chromium's
 and Qt's rasterisers hint, smooth and round the baseline each their own way (measured: ink within
 8 %, centres within 1 px)."""
@@ -65,12 +65,12 @@ class StartupDrawing(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.folder = tempfile.TemporaryDirectory(prefix="radamio-desktop.")
-        subprocess.run([DESKTOP_STARTUP, cls.folder.name, str(cls.ratio)], check=True)
-        cls.desktop = Picture.load(os.path.join(cls.folder.name, "startup.ppm"))
-        cls.ticked = Picture.load(os.path.join(cls.folder.name, "startup_tick.ppm"))
-        cls.boxes = Picture.load(os.path.join(cls.folder.name, "startup_boxes.ppm"))
-        with open(os.path.join(cls.folder.name, "texts.txt")) as texts:
-            cls.texts = [tuple(map(float, line.split())) for line in texts]
+        texts = os.path.join(cls.folder.name, "texts.txt")
+        cls.desktop = cls.desktop_drawing("startup.png", "--texts", texts)
+        cls.ticked = cls.desktop_drawing("startup_tick.png", "--tick")
+        cls.boxes = cls.desktop_drawing("startup_boxes.png", "--no-text")
+        with open(texts) as lines:
+            cls.texts = [tuple(map(float, line.split())) for line in lines]
         cls.browser = browser.Browser(browser.SITE, ratio=cls.ratio)
         try:
             cls.browser.open()
@@ -83,6 +83,17 @@ class StartupDrawing(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.quit()
         cls.folder.cleanup()
+
+    @classmethod
+    def desktop_drawing(cls, name, *options):
+        """The desktop's start-up at this ratio, with the given options: the surface after the
+        load event; after the first tick, which draws the cursor bar (--tick); or with every
+        text left out, its boxes and points alone (--no-text). --texts writes each text's cell
+        in device pixels: left top width height."""
+        path = os.path.join(cls.folder.name, name)
+        subprocess.run([DESKTOP_DRAWING, "--scale", str(cls.ratio), *options, "--write", path],
+                       check=True)
+        return Picture.load(path)
 
     def zones(self):
         m = ZONE_MARGIN_PX
@@ -109,10 +120,10 @@ class StartupDrawing(unittest.TestCase):
         return {(x, self.second_line_point(self.page)), (x, self.second_line_point(self.desktop))}
 
     def test_canvas_is_drawn_at_the_device_pixel_ratio(self):
-        """The canvas covers all the game draws, (0, 0) to (15000, 9300) twips, one canvas pixel
+        """The canvas covers all the game draws, (0, 0) to (15000, 7900) twips, one canvas pixel
         to a device pixel, and shows them one to one."""
         self.assertEqual((self.page.width, self.page.height),
-                         (device(15000, self.ratio) + 1, device(9300, self.ratio) + 1))
+                         (device(15000, self.ratio) + 1, device(7900, self.ratio) + 1))
         shown = self.browser.js("""
             const c = document.getElementById('surface'), r = c.getBoundingClientRect();
             return [r.left, r.top, r.width * devicePixelRatio, r.height * devicePixelRatio];""")
@@ -265,5 +276,5 @@ class DrawingPersists(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    DESKTOP_STARTUP = sys.argv.pop(2) if len(sys.argv) > 2 else None
+    DESKTOP_DRAWING = sys.argv.pop(2) if len(sys.argv) > 2 else None
     browser.main()

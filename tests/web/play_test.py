@@ -93,6 +93,14 @@ class Play(unittest.TestCase):
         self.assertEqual(self.b.text1(), "")
         self.assertEqual(self.b.js("return document.activeElement.id"), "Text1")
 
+    def test_presses_below_the_canvas(self):
+        """The canvas ends with the catalogue, yet the page takes presses below it too: a left
+        press in the mouse bands there folds back onto the catalogue's last row."""
+        canvas = self.b.js("return document.getElementById('surface').getBoundingClientRect()")
+        self.assertLess(canvas["bottom"], 8500 / 15)
+        self.b.press(2175, 8500)
+        self.expect_messages([pressed(13)])
+
     def test_refusals_and_take_offs(self):
         """Blocked and out-of-stock numbers beep and say why; a full frame says so without a beep;
         a right press, Enter on an empty entry and a key after a lone blank each take the last

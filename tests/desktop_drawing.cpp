@@ -1,25 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// The desktop edition's drawing of a game at 96 dpi, and how a screenshot of the Windows edition
-// compares with it: boxes and lines pixel for pixel, text within a tolerance.
+// The desktop edition's drawing of a game at 96 dpi, which the other editions' tests hold theirs
+// against; and how a screenshot of the Windows edition compares with it: boxes and lines pixel
+// for pixel, text within a tolerance.
 //
-// Usage: desktop_drawing [--scale N] [STEP...] [--write REFERENCE.png] [--compare SHOT.png X,Y]
-//                        [--side-by-side OUT.png]
-// The desktop edition draws at 96 dpi times N device pixels a pixel (1 unless given first).
-// Steps are played on its game in order: --type TEXT types the characters into Text1, --enter
-// presses Enter, --click X,Y left-clicks at (X, Y) twips. --compare takes the drawing area of the
-// screenshot from (X, Y) pixels on and exits 1 if it differs.
+// Usage: desktop_drawing [--scale N] [--no-text] [STEP...] [--write PICTURE] [--texts TEXTS]
+//                        [--compare SHOT.png X,Y] [--side-by-side OUT.png]
+// The desktop edition draws on its raster surface at 96 dpi, N device pixels a pixel (1 unless
+// given), with every text left out under --no-text. After the start-up, steps are played on its
+// game in order: --type TEXT types the characters into Text1, --enter presses Enter, --click X,Y
+// left-clicks at (X, Y) twips, --tick ticks Timer1 once. --write saves the drawing, all the game
+// draws (game/layout.h), in the format its name ends in; --texts writes one line per text drawn:
+// the left, top, width and height of its cell in device pixels. --compare takes the drawing area
+// of the screenshot from (X, Y) pixels on and exits 1 if it differs.
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTextStream>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "fakes/fake_window.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "input/game_controls.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -30,32 +39,27 @@
 namespace {
 
 constexpr double kDpi = 96;
-// The Windows edition's image: what the game draws, up to the message area's right edge and the
-// catalogue's last row.
-constexpr float kDrawnRight = 15000, kDrawnBottom = 7900;
 // Where glyphs of the two editions may differ: a text's cell from its pen, widened this much on
 // every side, for the advance and line height of two rasterisers and for glyphs that overhang.
 constexpr int kTextMargin = 3;
 
-// Forwards to the raster surface and notes the pixels each text may cover.
+// Forwards to the raster surface, texts only if asked to, and notes every text's cell.
 class NotingSurface final : public gfx::Surface {
  public:
-  explicit NotingSurface(qt::RasterSurface& raster) : raster_(raster) {}
+  NotingSurface(qt::RasterSurface& raster, bool withText) : raster_(raster), withText_(withText) {}
 
   void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb c) override {
     raster_.fillRect(x1, y1, x2, y2, c);
   }
   void setPixel(float x, float y, gfx::Rgb c) override { raster_.setPixel(x, y, c); }
   void drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
-    raster_.drawText(x, y, text, c);
+    if (withText_) raster_.drawText(x, y, text, c);
     const QFontMetricsF metrics(qt::windowFont(points_), &raster_.drawnImage());
-    const QPoint at = raster_.devicePixel(x, y);
     const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const double dpr = raster_.devicePixelRatio();
-    const int margin = int(kTextMargin * dpr);
-    textBoxes.push_back(QRect(at, QSize(int(metrics.horizontalAdvance(s) * dpr) + 1,
-                                        int(metrics.height() * dpr) + 1))
-                            .adjusted(-margin, -margin, margin, margin));
+    const gfx::PixelGrid& grid = raster_.grid();
+    textCells.push_back(QRectF(grid.toDeviceExact(x), grid.toDeviceExact(y),
+                               metrics.horizontalAdvance(s) * grid.ratio(),
+                               metrics.height() * grid.ratio()));
   }
   void setFontSize(double points) override {
     points_ = points;
@@ -64,16 +68,26 @@ class NotingSurface final : public gfx::Surface {
   float lineHeight() const override { return raster_.lineHeight(); }
   void flush() override { raster_.flush(); }
 
-  std::vector<QRect> textBoxes;
+  // Each text's cell from its pen, its advance wide and a line high, in device pixels.
+  std::vector<QRectF> textCells;
 
  private:
   qt::RasterSurface& raster_;
+  bool withText_;
   double points_ = gfx::kDesignFontSize;
 };
 
-QSize drawnSize(const qt::RasterSurface& s) {
-  const QPoint corner = s.devicePixel(kDrawnRight, kDrawnBottom);
-  return {corner.x() + 1, corner.y() + 1};
+// The pixels where a text's glyphs may differ between two editions: its cell from the pixel of
+// its pen, in whole pixels and widened on every side.
+std::vector<QRect> textBoxes(const std::vector<QRectF>& cells, double ratio) {
+  const int margin = int(kTextMargin * ratio);
+  std::vector<QRect> boxes;
+  for (const QRectF& c : cells) {
+    const QPoint pen(int(std::floor(c.left() + 0.5)), int(std::floor(c.top() + 0.5)));
+    boxes.push_back(QRect(pen, QSize(int(c.width()) + 1, int(c.height()) + 1))
+                        .adjusted(-margin, -margin, margin, margin));
+  }
+  return boxes;
 }
 
 bool isInk(QRgb p) { return qGray(p) >= 128; }
@@ -215,10 +229,138 @@ int compare(const QImage& desktop, const QImage& windows, const std::vector<QRec
   return differing == 0 && textsDiffering == 0 ? 0 : 1;
 }
 
-QPoint parsePoint(const char* text) {
+QPoint parsePoint(const std::string& text) {
   int x = 0, y = 0;
-  std::sscanf(text, "%d,%d", &x, &y);
+  std::sscanf(text.c_str(), "%d,%d", &x, &y);
   return {x, y};
+}
+
+struct Step {
+  std::string name, value;
+};
+
+// What the command line asks for.
+struct Request {
+  double scale = 1;
+  bool withText = true;
+  std::vector<Step> steps;
+  QString write, texts, shot, sideBySide;
+  QPoint origin;
+};
+
+std::optional<Request> readCommandLine(int argc, char** argv) {
+  Request r;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--scale" && hasValue) {
+      r.scale = std::atof(argv[++i]);
+    } else if (arg == "--no-text") {
+      r.withText = false;
+    } else if ((arg == "--type" || arg == "--click") && hasValue) {
+      r.steps.push_back({arg, argv[++i]});
+    } else if (arg == "--enter" || arg == "--tick") {
+      r.steps.push_back({arg, {}});
+    } else if (arg == "--write" && hasValue) {
+      r.write = argv[++i];
+    } else if (arg == "--texts" && hasValue) {
+      r.texts = argv[++i];
+    } else if (arg == "--compare" && i + 2 < argc) {
+      r.shot = argv[++i];
+      r.origin = parsePoint(argv[++i]);
+    } else if (arg == "--side-by-side" && hasValue) {
+      r.sideBySide = argv[++i];
+    } else {
+      std::fprintf(stderr, "desktop_drawing: cannot read %s\n", arg.c_str());
+      return std::nullopt;
+    }
+  }
+  return r;
+}
+
+// The desktop edition's game on its raster surface, offscreen.
+struct DesktopGame {
+  explicit DesktopGame(const Request& r)
+      : raster(QSize(1100, 600), kDpi, r.scale), surface(raster, r.withText) {}
+
+  // Plays the step; false if it ended the program.
+  bool play(const Step& step) {
+    if (step.name == "--type") {
+      for (const QChar c : QString::fromStdString(step.value)) {
+        if (input::text1_KeyPress(controls, c.unicode()) == input::After::EndProgram) return false;
+        support::apply(window.text, c.unicode());
+      }
+    } else if (step.name == "--enter") {
+      return input::text1_KeyPress(controls, input::kEnter) != input::After::EndProgram;
+    } else if (step.name == "--click") {
+      const QPoint p = parsePoint(step.value);
+      input::Form_MouseDown(controls, game.state().geo, input::kLeftButton, 0, float(p.x()),
+                            float(p.y()));
+    } else if (step.name == "--tick") {
+      game.cursor().Timer1_Timer();
+    }
+    return true;
+  }
+
+  // All the game draws, in device pixels.
+  QImage drawing() const {
+    const QPoint corner = raster.devicePixel(game::kDrawnRight, game::kDrawnBottom);
+    return raster.toImage(QRect(QPoint(0, 0), corner));
+  }
+
+  // The cursor bar where it stands now, in device pixels.
+  QRect cursorBar() const {
+    const gfx::Geometry& g = game.state().geo;
+    const float x = float(g.xp * g.mas + g.sx0) + float(g.spa0) / 3;
+    const float y = float(g.yp * g.mas + g.sy0 - g.mas) + float(g.spa) / 2 + float(g.spa0) / 3;
+    return QRect(raster.devicePixel(x, y),
+                 raster.devicePixel(x + float(g.mas - g.spa - g.spa0),
+                                    y + float(g.spa0) + float(g.spa) / 2));
+  }
+
+  qt::RasterSurface raster;
+  NotingSurface surface;
+  fakes::FakeWindow window;
+  game::Game game{surface, window};
+  input::GameControls controls{game, window};
+};
+
+bool writeTexts(const QString& path, const std::vector<QRectF>& cells) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QTextStream lines(&file);
+  for (const QRectF& c : cells) {
+    lines << c.left() << ' ' << c.top() << ' ' << c.width() << ' ' << c.height() << '\n';
+  }
+  return true;
+}
+
+void saveSideBySide(const QImage& desktop, const QImage& other, const QString& path) {
+  QImage both(desktop.width() * 2 + 8, desktop.height(), QImage::Format_RGB32);
+  both.fill(qRgb(64, 64, 64));
+  QPainter painter(&both);
+  QImage left = desktop, right = other;
+  left.setDevicePixelRatio(1);  // pixel for pixel, side by side
+  right.setDevicePixelRatio(1);
+  painter.drawImage(0, 0, left);
+  painter.drawImage(desktop.width() + 8, 0, right);
+  painter.end();
+  both.save(path);
+}
+
+// Holds the screenshot against the desktop game's drawing: 0 if it shows the same, 1 if not, 2
+// if it cannot be read.
+int compareWithShot(const DesktopGame& d, const QImage& desktop, const Request& r) {
+  QImage loaded;
+  if (!loaded.load(r.shot)) {
+    std::fprintf(stderr, "desktop_drawing: cannot read %s\n", qPrintable(r.shot));
+    return 2;
+  }
+  const QImage shot =
+      loaded.convertToFormat(QImage::Format_RGB32).copy(QRect(r.origin, desktop.size()));
+  if (!r.sideBySide.isEmpty()) saveSideBySide(desktop, shot, r.sideBySide);
+  return compare(desktop, shot, textBoxes(d.surface.textCells, d.raster.grid().ratio()),
+                 d.cursorBar());
 }
 
 }  // namespace
@@ -226,76 +368,22 @@ QPoint parsePoint(const char* text) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-
-  int first = 1;
-  double scale = 1;
-  if (argc > 2 && std::string(argv[1]) == "--scale") {
-    scale = std::atof(argv[2]);
-    first = 3;
+  const std::optional<Request> request = readCommandLine(argc, argv);
+  if (!request) return 2;
+  DesktopGame d(*request);
+  d.game.Form_Load();
+  for (const Step& step : request->steps) {
+    if (!d.play(step)) return 2;
   }
-  qt::RasterSurface raster(QSize(1100, 600), kDpi, scale);
-  NotingSurface surface(raster);
-  fakes::FakeWindow window;
-  game::Game game(surface, window);
-  input::GameControls controls(game, window);
-  game.Form_Load();
-
-  QString write, shot, sideBySide;
-  QPoint origin;
-  for (int i = first; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--type" && hasValue) {
-      for (const QChar c : QString::fromUtf8(argv[++i])) {
-        if (input::text1_KeyPress(controls, c.unicode()) == input::After::EndProgram) return 2;
-        support::apply(window.text, c.unicode());
-      }
-    } else if (arg == "--enter") {
-      input::text1_KeyPress(controls, input::kEnter);
-    } else if (arg == "--click" && hasValue) {
-      const QPoint p = parsePoint(argv[++i]);
-      input::Form_MouseDown(controls, game.state().geo, input::kLeftButton, 0, float(p.x()),
-                            float(p.y()));
-    } else if (arg == "--write" && hasValue) {
-      write = argv[++i];
-    } else if (arg == "--compare" && i + 2 < argc) {
-      shot = argv[++i];
-      origin = parsePoint(argv[++i]);
-    } else if (arg == "--side-by-side" && hasValue) {
-      sideBySide = argv[++i];
-    } else {
-      std::fprintf(stderr, "desktop_drawing: cannot read %s\n", arg.c_str());
-      return 2;
-    }
-  }
-
-  const QImage desktop = raster.toImage(QRect(QPoint(0, 0), drawnSize(raster)));
-  if (!write.isEmpty() && !desktop.save(write)) return 2;
-  if (shot.isEmpty()) return 0;
-  QImage loaded;
-  if (!loaded.load(shot)) {
-    std::fprintf(stderr, "desktop_drawing: cannot read %s\n", qPrintable(shot));
+  const QImage desktop = d.drawing();
+  if (!request->write.isEmpty() &&
+      !desktop.convertToFormat(QImage::Format_RGB888).save(request->write)) {
+    std::fprintf(stderr, "desktop_drawing: cannot write %s\n", qPrintable(request->write));
     return 2;
   }
-  const QImage windows =
-      loaded.convertToFormat(QImage::Format_RGB32).copy(QRect(origin, desktop.size()));
-  if (!sideBySide.isEmpty()) {
-    QImage both(desktop.width() * 2 + 8, desktop.height(), QImage::Format_RGB32);
-    both.fill(qRgb(64, 64, 64));
-    QPainter painter(&both);
-    QImage left = desktop, right = windows;
-    left.setDevicePixelRatio(1);  // pixel for pixel, side by side
-    right.setDevicePixelRatio(1);
-    painter.drawImage(0, 0, left);
-    painter.drawImage(desktop.width() + 8, 0, right);
-    painter.end();
-    both.save(sideBySide);
+  if (!request->texts.isEmpty() && !writeTexts(request->texts, d.surface.textCells)) {
+    std::fprintf(stderr, "desktop_drawing: cannot write %s\n", qPrintable(request->texts));
+    return 2;
   }
-  const gfx::Geometry& g = game.state().geo;
-  const float barX = float(g.xp * g.mas + g.sx0) + float(g.spa0) / 3;
-  const float barY = float(g.yp * g.mas + g.sy0 - g.mas) + float(g.spa) / 2 + float(g.spa0) / 3;
-  const QRect cursorBar(raster.devicePixel(barX, barY),
-                        raster.devicePixel(barX + float(g.mas - g.spa - g.spa0),
-                                           barY + float(g.spa0) + float(g.spa) / 2));
-  return compare(desktop, windows, surface.textBoxes, cursorBar);
+  return request->shot.isEmpty() ? 0 : compareWithShot(d, desktop, *request);
 }
