@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "game/layout.h"
 #include "game/texts.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
@@ -21,16 +22,6 @@
 namespace qt {
 
 namespace {
-
-constexpr double kCreationWidth = 10200;  // twips of drawing area
-constexpr double kCreationHeight = 8580;
-
-// Text1, in twips and points. It lies right of everything the game draws.
-constexpr double kText1Left = 21000;
-constexpr double kText1Top = 7440;
-constexpr double kText1Width = 855;
-constexpr double kText1Height = 450;
-constexpr double kText1FontSize = 11.25;
 
 constexpr int kBoxOpenings = 256;  // openings of one help or hint box before it is made anew
 
@@ -58,7 +49,7 @@ double pixelRatio() {
 const QFont& desktopBoxFont() {
   static const QFont font = [] {
     const QFont desktop = QApplication::font("QMessageBox");
-    QApplication::setFont(qt::windowFont(kText1FontSize));
+    QApplication::setFont(qt::windowFont(game::kText1FontSize));
     return desktop;
   }();
   return font;
@@ -102,7 +93,7 @@ Form1::Form1(QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
 
-  const QSize size(pixels(kCreationWidth), pixels(kCreationHeight));
+  const QSize size(pixels(game::kCreationWidth), pixels(game::kCreationHeight));
   // Centred by its drawing area: setGeometry places the area inside the frame, where move
   // would place the frame and leave the area low by the height of the title bar.
   if (QScreen* s = screen0()) {
@@ -112,14 +103,14 @@ Form1::Form1(QWidget* parent)
   }
   surface_.ensureCovers(size);
 
-  Text1->setFont(qt::windowFont(kText1FontSize));
+  Text1->setFont(qt::windowFont(game::kText1FontSize));
   Text1->setFrame(false);
   QPalette boxColours = Text1->palette();
   boxColours.setColor(QPalette::Base, Qt::black);
   boxColours.setColor(QPalette::Text, Qt::white);
   Text1->setPalette(boxColours);
-  Text1->setGeometry(pixels(kText1Left), pixels(kText1Top), pixels(kText1Width),
-                     pixels(kText1Height));
+  Text1->setGeometry(pixels(game::kText1Left), pixels(game::kText1Top), pixels(game::kText1Width),
+                     pixels(game::kText1Height));
   Text1->setAccessibleName(qs(game::kText1Name));
   // The caret blinks with the ticks, not on a timer of its own.
   QApplication::setCursorFlashTime(0);

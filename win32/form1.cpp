@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "feedback/message.h"
+#include "game/layout.h"
 #include "game/texts.h"
 #include "input/codes.h"
 #include "input/help.h"
@@ -23,16 +24,6 @@ namespace {
 
 constexpr const wchar_t* kFormClass = L"Radamio.Form1";
 constexpr int kIcon = 1;  // the resource script's icon
-
-constexpr double kCreationWidth = 10200;  // twips of drawing area
-constexpr double kCreationHeight = 8580;
-
-// Text1, in twips and points. It lies right of everything the game draws.
-constexpr double kText1Left = 21000;
-constexpr double kText1Top = 7440;
-constexpr double kText1Width = 855;
-constexpr double kText1Height = 450;
-constexpr double kText1FontSize = 11.25;
 
 constexpr UINT_PTR kTimer1 = 1;
 // Posted once the window has first been painted: what it needs but not to show comes then.
@@ -68,7 +59,8 @@ int toPixels(double twips, unsigned dpi) { return gfx::PixelGrid(dpi, 1).toWhole
 // The window's frame for a drawing area of the creation size at `dpi`, centred on the work area
 // of the monitor `point` lies on.
 RECT creationFrame(unsigned dpi, POINT point) {
-  const int width = toPixels(kCreationWidth, dpi), height = toPixels(kCreationHeight, dpi);
+  const int width = toPixels(game::kCreationWidth, dpi),
+            height = toPixels(game::kCreationHeight, dpi);
   RECT frame{0, 0, width, height};
   AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, 0, dpi);
   MONITORINFO screen{};
@@ -112,8 +104,9 @@ unsigned dpiOf(HWND window) {
 }
 
 RECT text1Place(unsigned dpi) {
-  const int left = toPixels(kText1Left, dpi), top = toPixels(kText1Top, dpi);
-  return {left, top, left + toPixels(kText1Width, dpi), top + toPixels(kText1Height, dpi)};
+  const int left = toPixels(game::kText1Left, dpi), top = toPixels(game::kText1Top, dpi);
+  return {left, top, left + toPixels(game::kText1Width, dpi),
+          top + toPixels(game::kText1Height, dpi)};
 }
 
 HWND createText1(HWND parent, HFONT font) {
@@ -137,7 +130,7 @@ Form1::Form1(HINSTANCE instance)
       surface_(dpiOf(hwnd_)),
       game_(surface_, *this),
       controls_(game_, *this),
-      text1Font_(createWindowFont(kText1FontSize, surface_.dpi())),
+      text1Font_(createWindowFont(game::kText1FontSize, surface_.dpi())),
       Text1(createText1(hwnd_, text1Font_)),
       text1Default_(subclass(Text1, text1Proc)),
       endProgram_([this] {
@@ -186,7 +179,7 @@ RECT Form1::messageArea() const {
 }
 
 void Form1::layOut() {
-  HFONT font = createWindowFont(kText1FontSize, surface_.dpi());
+  HFONT font = createWindowFont(game::kText1FontSize, surface_.dpi());
   SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   DeleteObject(text1Font_);
   text1Font_ = font;
