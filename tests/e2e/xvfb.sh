@@ -8,8 +8,10 @@
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
+# A script that starts more, wine say, defines stop_more to stop it before the X server goes.
 stop_all() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  declare -F stop_more >/dev/null && stop_more
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
@@ -30,14 +32,15 @@ wait_until() {  # SECONDS WHAT COMMAND...
   return 1
 }
 
-start_xvfb() {
+start_xvfb() {  # [WIDTHxHEIGHT], 2560x2048 unless told
+  local size=${1:-2560x2048}
   local fifo
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   # -displayfd lets the server pick a free display and tell us its number. -noreset: an X server
   # resets when its last client leaves, and a client connecting meanwhile is refused; the waits
   # below connect and leave again and again before the game has connected.
-  Xvfb -displayfd 3 -screen 0 2560x2048x24 -dpi 96 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
   XVFB_PID=$!
   local display
   read -r -t 20 display <"$fifo" || { echo "Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
@@ -47,11 +50,11 @@ start_xvfb() {
   export QT_QPA_PLATFORM=xcb
 }
 
-# Waits up to 20 s for a visible window titled ラダミオ and prints its id; gives up at once if
-# the game has ended before showing it.
+# Waits up to GAME_WINDOW_SECONDS (20 unless set) for a visible window titled ラダミオ and prints
+# its id; gives up at once if the game has ended before showing it.
 game_window() {
   local id=""
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 $((${GAME_WINDOW_SECONDS:-20} * 10))); do
     id=$(xdotool search --onlyvisible --name '^ラダミオ$' 2>/dev/null | head -n 1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     if [ -n "$GAME_PID" ] && ! kill -0 "$GAME_PID" 2>/dev/null; then
