@@ -8,14 +8,10 @@ set -u
 build=$1
 expected_version=$2
 id=$3
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
+root=$work/root
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$root.log" 2>&1 ||
-  { cat "$root.log" >&2; rm -f "$root.log"; exit 1; }
-rm -f "$root.log"
+install_into "$root" "$build"
 
 share=$root/usr/share
 expected=(
@@ -53,5 +49,5 @@ grep -q "^License: MIT" "$share/doc/radamio/copyright" || fail "the copyright fi
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/radamio" --version)
 [ "$version" = "radamio $expected_version" ] || fail "the installed game says: $version"
 
-if [ "$failures" -gt 0 ]; then exit 1; fi
+exit_on_failures
 echo "installed ${#expected[@]} files; validators clean; $version"

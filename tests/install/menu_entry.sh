@@ -8,13 +8,10 @@
 set -u
 build=$1
 id=$2
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
+root=$work/root
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >"$root/install.log" 2>&1 ||
-  { cat "$root/install.log" >&2; exit 1; }
+install_into "$root" "$build"
 entry=$root/usr/share/applications/$id.desktop
 
 # Prints the name, generic name, comment and keywords a menu shows, one a line. GLib picks the
@@ -58,4 +55,4 @@ for case in "${cases[@]}"; do
   echo "$locale: ${got[0]} | ${got[1]} | ${got[2]} | ${got[3]}"
 done
 
-if [ "$failures" -gt 0 ]; then exit 1; fi
+exit_on_failures

@@ -8,10 +8,7 @@ set -u
 build=$(readlink -f "$1")
 expected_version=$2
 id=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; exit 1; }
@@ -51,5 +48,5 @@ unknown=$(grep -vE '^[EW]: radamio: (malformed-contact|syntax-error-in-debian-ch
   grep -v '^$')
 [ -z "$unknown" ] || fail "lintian: $unknown"
 
-if [ "$failures" -gt 0 ]; then exit 1; fi
+exit_on_failures
 echo "$(basename "$deb"): $(grep -c . <<<"$contents") entries; the unpacked game says $version"

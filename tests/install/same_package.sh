@@ -10,10 +10,7 @@ set -u
 build=$(readlink -f "$1")
 source_dir=$2
 release_date=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
 
 packages=()
 for run in first second; do
@@ -61,5 +58,5 @@ while read -r place time; do
   [ "$time" = "$epoch" ] || fail "$place carries $time, not $epoch from $from"
 done <"$work/times"
 
-if [ "$failures" -gt 0 ]; then exit 1; fi
+exit_on_failures
 echo "$(wc -l <"$work/times") times in the package, all $epoch ($from)"

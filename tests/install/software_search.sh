@@ -8,10 +8,7 @@
 set -u
 build=$1
 id=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "$0")/checks.sh"
 
 # appstreamcli reads installed metadata from the system's own folders only. A private mount
 # namespace lays the installed tree's share folder over /usr/share and empties the catalogs, so
@@ -21,8 +18,7 @@ if ! unshare --map-root-user --mount true 2>/dev/null; then
   exit 77
 fi
 
-DESTDIR="$work/root" cmake --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log" >&2; exit 1; }
+install_into "$work/root" "$build"
 # The sessions' locales, generated into a folder of ours: without them appstreamcli reads and
 # prints Japanese as question marks.
 mkdir "$work/locales"
@@ -67,4 +63,4 @@ for case in "${cases[@]}"; do
   grep -qx "Name: $name" <<<"$found" || fail "$locale: '$term' does not show the name $name"
 done
 
-if [ "$failures" -gt 0 ]; then exit 1; fi
+exit_on_failures
