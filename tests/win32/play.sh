@@ -22,20 +22,6 @@ fail() {
   exit 1
 }
 
-# Waits up to 10 s for the window to show what the desktop edition draws after the given steps.
-shows_desktop_drawing() {
-  local name=$1
-  shift
-  for _ in $(seq 1 40); do
-    import -window "$window" -depth 8 "$out/$name.png"
-    "$desktop" "$@" --compare "$out/$name.png" 0,0 --side-by-side "$out/$name-side-by-side.png" \
-      >"$WORK/verdict" 2>&1 && return 0
-    sleep 0.25
-  done
-  cat "$WORK/verdict" >&2
-  fail "after ${*:-start-up} the window does not show the desktop edition's drawing ($out/$name.png)"
-}
-
 # Waits up to 10 s for the probe to report `key=value`.
 probe_says() {
   for _ in $(seq 1 40); do
@@ -51,7 +37,7 @@ wine "$game" &
 GAME_PID=$!
 window=$(game_window) || exit 1
 
-shows_desktop_drawing startup
+shows_desktop_drawing startup || fail "the start-up is not the desktop edition's drawing"
 probe_says "title=ラダミオ"
 probe_says "maximised=1"
 probe_says "focus=Text1"
@@ -75,7 +61,8 @@ echo "clicked 16: pattern 16 on the frame"
 xdotool type --delay 50 "1"
 xdotool key Return
 probe_says 'message= 1番号が押されましたが 置けません\n別の番号を選んでください'
-shows_desktop_drawing refused --type 7 --enter --click 8475,7025 --type 1 --enter
+shows_desktop_drawing refused --type 7 --enter --click 8475,7025 --type 1 --enter ||
+  fail "after typing 7, clicking 16 and typing 1 the window does not show the desktop edition's drawing"
 echo "typed 1: refused with the desktop edition's message"
 
 xdotool key F1

@@ -36,21 +36,8 @@ wine "$game" &
 GAME_PID=$!
 window=$(game_window) || exit 1
 
-name="scaled-$scale"
-same=""
-for _ in $(seq 1 40); do
-  import -window "$window" -depth 8 "$out/$name.png"
-  if "$desktop" --scale "$scale" --compare "$out/$name.png" 0,0 \
-    --side-by-side "$out/$name-side-by-side.png" >"$WORK/verdict" 2>&1; then
-    same=yes
-    break
-  fi
-  sleep 0.25
-done
-if [ -z "$same" ]; then
-  cat "$WORK/verdict" >&2
-  fail "at $scale times 96 dpi the start-up is not the desktop edition's drawing ($out/$name.png)"
-fi
+shows_desktop_drawing "scaled-$scale" --scale "$scale" ||
+  fail "at $scale times 96 dpi the start-up is not the desktop edition's drawing"
 echo "start-up at $dpi dpi: the desktop edition's drawing at scale $scale"
 
 # Frame cell (1, 1) has its middle at (3925, 725) twips.

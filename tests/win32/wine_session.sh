@@ -24,6 +24,23 @@ start_display() {  # [WIDTHxHEIGHT]
   start_window_manager || exit 1
 }
 
+# Waits up to 10 s for the game's window ($window) to show what the desktop edition
+# ($desktop, the desktop_drawing tool) draws given ARGUMENTS; the screenshot and a side-by-side
+# picture go to $out as NAME.png and NAME-side-by-side.png. Fails with the tool's verdict.
+shows_desktop_drawing() {  # NAME [ARGUMENT...]
+  local name=$1
+  shift
+  for _ in $(seq 1 40); do
+    import -window "$window" -depth 8 "$out/$name.png"
+    "$desktop" "$@" --compare "$out/$name.png" 0,0 --side-by-side "$out/$name-side-by-side.png" \
+      >"$WORK/verdict" 2>&1 && return 0
+    sleep 0.25
+  done
+  cat "$WORK/verdict" >&2
+  echo "the window does not show the desktop edition's drawing ($out/$name.png)" >&2
+  return 1
+}
+
 # Waits up to 10 s for the pixel (x, y) of window $1 to show r,g,b $4.
 wait_for_colour() {  # WINDOW X Y R,G,B
   wait_until 10 "pixel ($2, $3) showing $4" colour_is "$1" "$2" "$3" "$4"
