@@ -56,7 +56,8 @@ asan:
 web: deps web-build
 
 web-build:
-	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel
+	cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  $(CONFIGURE)
 	cmake --build build-web -j $(JOBS)
 
 web-run: web

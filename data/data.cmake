@@ -27,22 +27,11 @@ string(STRIP "${RADAMIO_LICENSE_BODY}" RADAMIO_LICENSE_BODY)
 set(RADAMIO_LICENSE_BODY " ${RADAMIO_LICENSE_BODY}")
 configure_file(${RADAMIO_DATA_DIR}/copyright.in ${RADAMIO_GENERATED}/copyright @ONLY)
 
-# The icons: the SVG itself, and PNGs of it rendered by librsvg at build time.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-set(RADAMIO_ICON_SIZES 16 32 48 64 128 256)
+# The icons: the SVG itself, and PNGs of it for the icon theme.
+include(${PROJECT_SOURCE_DIR}/cmake/icons.cmake)
 set(RADAMIO_ICON_PNGS "")
-foreach(size IN LISTS RADAMIO_ICON_SIZES)
-  set(png ${RADAMIO_GENERATED}/icons/${size}x${size}/${RADAMIO_APP_ID}.png)
-  add_custom_command(
-    OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${RADAMIO_GENERATED}/icons/${size}x${size}
-    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png}
-            ${RADAMIO_DATA_DIR}/icon.svg
-    DEPENDS ${RADAMIO_DATA_DIR}/icon.svg
-    COMMENT "Rendering the ${size} px icon"
-    VERBATIM)
-  list(APPEND RADAMIO_ICON_PNGS ${png})
-endforeach()
+radamio_render_icons(RADAMIO_ICON_PNGS
+  ${RADAMIO_GENERATED}/icons/@SIZE@x@SIZE@/${RADAMIO_APP_ID}.png ${RADAMIO_THEME_ICON_SIZES})
 
 # The man page and the changelog go into the package compressed, as Debian wants them; -n keeps
 # the time out of the gzip header, so the files are the same at every build.
@@ -69,7 +58,7 @@ install(FILES ${RADAMIO_GENERATED}/${RADAMIO_APP_ID}.metainfo.xml
 install(FILES ${RADAMIO_DATA_DIR}/icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${RADAMIO_APP_ID}.svg)
-foreach(size IN LISTS RADAMIO_ICON_SIZES)
+foreach(size IN LISTS RADAMIO_THEME_ICON_SIZES)
   install(FILES ${RADAMIO_GENERATED}/icons/${size}x${size}/${RADAMIO_APP_ID}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
