@@ -7,9 +7,9 @@
 #include <QApplication>
 
 #include "fakes/fake_window.h"
+#include "fakes/recording_surface.h"
 #include "game/game.h"
 #include "game/startup.h"
-#include "gfx/recording_surface.h"
 #include "input/hint.h"
 #include "qt/form1.h"
 #include "qt/raster_surface.h"
@@ -50,7 +50,7 @@ BENCHMARK(PutDownAndTakeOff)->Unit(benchmark::kMicrosecond);
 // The hint's look ahead from the empty frame, where the search is widest.
 void HintFromTheEmptyFrame(benchmark::State& state) {
   fakes::FakeWindow window;
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   game::Game g(surface, window);
   g.Form_Load();
   for (auto _ : state) benchmark::DoNotOptimize(input::hintText(g.state()));

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "fakes/fake_window.h"
+#include "fakes/recording_surface.h"
 #include "game/game.h"
-#include "gfx/recording_surface.h"
 #include "input/codes.h"
 #include "input/game_controls.h"
 #include "input/help.h"
@@ -67,7 +67,7 @@ class Bytes {
 }
 
 struct Harness {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
   input::GameControls controls{game, window};
@@ -144,10 +144,10 @@ struct Harness {
     const std::string state = support::checkInvariants(game);
     if (!state.empty()) broken(state);
     if (game.state().placed < 6 && !window.timerOn) broken("the timer runs below six boards");
-    for (const gfx::DrawOp& op : surface.ops()) {
+    for (const fakes::DrawOp& op : surface.ops()) {
       if (!std::isfinite(op.x1) || !std::isfinite(op.y1) || !std::isfinite(op.x2) ||
           !std::isfinite(op.y2))
-        broken("a drawing coordinate is not finite: " + gfx::describe(op));
+        broken("a drawing coordinate is not finite: " + fakes::describe(op));
     }
     surface.clear();
     window.calls.clear();

@@ -28,12 +28,12 @@ void Game::Form_Load() {
   window_.show();
   window_.maximise();
   準備(s_, drawing_, messages_);
-  window_.setTimerInterval(kTimerInterval);
-  window_.setTimerEnabled(true);
+  timer_.setInterval(kTimerInterval);
+  timer_.setEnabled(true);
 }
 
 void Game::繰り返し(const Number& num) {
-  window_.setTimerEnabled(true);
+  timer_.setEnabled(true);
   if (const auto n = patternNumber(num)) {
     putDown(*n);
   } else {
@@ -74,7 +74,7 @@ void Game::putDown(std::int16_t n) {
   drawBoard(i, add(s_.pcol(n), s_.shade));
   if (s_.placed == kBoardsToFill) {
     messages_.mymessage(kCongratulation, "", feedback::kCongratulationSize);
-    window_.setTimerEnabled(false);
+    timer_.setEnabled(false);
   }
 }
 

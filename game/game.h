@@ -9,6 +9,7 @@
 #include "feedback/message.h"
 #include "game/rules.h"
 #include "game/state.h"
+#include "game/timer.h"
 #include "game/window_services.h"
 #include "gfx/drawing.h"
 
@@ -19,7 +20,11 @@ namespace game {
 class Game {
  public:
   Game(gfx::Surface& surface, WindowServices& window)
-      : drawing_(surface), cursor_(drawing_, s_.geo), messages_(drawing_), window_(window) {}
+      : drawing_(surface),
+        cursor_(drawing_, s_.geo),
+        messages_(drawing_),
+        window_(window),
+        timer_(window) {}
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
@@ -34,6 +39,8 @@ class Game {
   feedback::Cursor& cursor() { return cursor_; }
   // The message area, for the window to read out.
   const feedback::MessageArea& messages() const { return messages_; }
+  // Whether Timer1 runs, and so the cursor bar blinks.
+  bool timerOn() const { return timer_.enabled(); }
 
  private:
   void takeOff();
@@ -46,6 +53,7 @@ class Game {
   feedback::Cursor cursor_;
   feedback::MessageArea messages_;
   WindowServices& window_;
+  Timer1 timer_;
 };
 
 }  // namespace game

@@ -25,7 +25,8 @@ class Surface {
   // Sets the one pixel at (x, y).
   virtual void setPixel(float x, float y, Rgb colour) = 0;
   // Paints only the glyphs of a UTF-8 text, the top-left of its first character cell at (x, y).
-  virtual void drawText(float x, float y, std::string_view text, Rgb colour) = 0;
+  // Returns the text's advance in twips: its cell reaches that far right of x, one line down.
+  virtual float drawText(float x, float y, std::string_view text, Rgb colour) = 0;
   // Sets the size in points of the font for later texts; the face stays.
   virtual void setFontSize(double points) = 0;
   // The height of one text line of the current font, in twips.

@@ -5,6 +5,9 @@ set(RADAMIO_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/pixel_grid_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ink_tiles_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drawing_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kept_drawing_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pixel_surface_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/timer_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/catalogue_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup_test.cpp
@@ -17,6 +20,7 @@ set(RADAMIO_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/help_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/checked_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solver_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_table_test.cpp

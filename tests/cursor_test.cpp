@@ -17,13 +17,13 @@ TEST_F(Cursor, TicksAlternateWhiteAndBlackAndRefresh) {
     surface.clear();
     game.cursor().Timer1_Timer();
     ASSERT_EQ(surface.ops().size(), 2u);
-    const gfx::DrawOp& bar = surface.ops()[0];
+    const fakes::DrawOp& bar = surface.ops()[0];
     EXPECT_EQ(bar.colour, colour);
     EXPECT_FLOAT_EQ(bar.x1, x);
     EXPECT_FLOAT_EQ(bar.y1, y);
     EXPECT_FLOAT_EQ(bar.x2, x + 322);
     EXPECT_FLOAT_EQ(bar.y2, y + 28);
-    EXPECT_EQ(surface.ops()[1].kind, gfx::DrawOp::Kind::Flush);
+    EXPECT_EQ(surface.ops()[1].kind, fakes::DrawOp::Kind::Flush);
     EXPECT_EQ(game.cursor().blink(), colour);
   }
 }
@@ -49,9 +49,9 @@ TEST_F(Cursor, BarFollowsTheCursorCell) {
     const int xp = state().geo.xp, yp = state().geo.yp;
     surface.clear();
     game.繰り返し(static_cast<std::int16_t>(n));
-    std::vector<gfx::DrawOp> bars;
+    std::vector<fakes::DrawOp> bars;
     for (const auto& op : surface.ops())
-      if (op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 322) bars.push_back(op);
+      if (op.kind == fakes::DrawOp::Kind::Fill && op.x2 - op.x1 == 322) bars.push_back(op);
     ASSERT_EQ(bars.size(), 1u) << "pattern " << n;
     EXPECT_FLOAT_EQ(bars[0].x1, 3409 + 1.0f / 3 + 350.0f * xp);
     EXPECT_FLOAT_EQ(bars[0].y1, 209 + 1.0f / 3 + 350.0f * yp);

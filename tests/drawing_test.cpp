@@ -3,17 +3,17 @@
 // The pen rules of the five drawing operations, on the recording surface.
 #include <gtest/gtest.h>
 
+#include "fakes/recording_surface.h"
 #include "gfx/drawing.h"
-#include "gfx/recording_surface.h"
 
 namespace {
 
+using fakes::DrawOp;
 using gfx::Corner;
-using gfx::DrawOp;
 using gfx::Point;
 
 struct DrawingTest : ::testing::Test {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   gfx::Drawing d{surface};
 };
 
@@ -48,8 +48,8 @@ TEST_F(DrawingTest, PlotPointSetsAWhitePixelAndMovesThePen) {
   d.plotPoint(Corner::Absolute, 7000, 500);
   d.plotPoint(Corner::Relative, 7000, 0);
   ASSERT_EQ(surface.ops().size(), 2u);
-  EXPECT_EQ(gfx::describe(surface.ops()[0]), "pixel 7000 500 c15");
-  EXPECT_EQ(gfx::describe(surface.ops()[1]), "pixel 14000 500 c15");
+  EXPECT_EQ(fakes::describe(surface.ops()[0]), "pixel 7000 500 c15");
+  EXPECT_EQ(fakes::describe(surface.ops()[1]), "pixel 14000 500 c15");
   EXPECT_EQ(d.pen(), (Point{14000, 500}));
 }
 

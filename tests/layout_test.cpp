@@ -15,7 +15,7 @@
 
 namespace {
 
-using gfx::DrawOp;
+using fakes::DrawOp;
 
 // Characters, not bytes: a UTF-8 text's lead bytes.
 std::size_t characters(const std::string& text) {
@@ -44,23 +44,23 @@ std::string outside(const DrawOp& op, double points, double lineHeight) {
         return true;
     }
   }();
-  return in ? "" : gfx::describe(op);
+  return in ? "" : fakes::describe(op);
 }
 
 // Every operation since the surface was last cleared that falls outside the drawn extent.
-std::vector<std::string> drawnOutside(const gfx::RecordingSurface& surface) {
+std::vector<std::string> drawnOutside(const fakes::RecordingSurface& surface) {
   std::vector<std::string> out;
   double points = gfx::kDesignFontSize;
   for (const DrawOp& op : surface.ops()) {
     if (op.kind == DrawOp::Kind::FontSize) points = op.points;
-    const double line = points * gfx::RecordingSurface::kTwipsPerPointOfLine;
+    const double line = points * fakes::RecordingSurface::kTwipsPerPointOfLine;
     if (const std::string where = outside(op, points, line); !where.empty()) out.push_back(where);
   }
   return out;
 }
 
 struct Extent : ::testing::Test {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
 };

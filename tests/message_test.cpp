@@ -3,8 +3,8 @@
 // The message area: two lines at a chosen size, over a cleared box, leaving the size at 11.
 #include <gtest/gtest.h>
 
+#include "fakes/recording_surface.h"
 #include "feedback/message.h"
-#include "gfx/recording_surface.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ struct Messages : ::testing::Test {
     surface.clear();
     area.mymessage(m1, m2, size);
     std::vector<std::string> out;
-    for (const auto& op : surface.ops()) out.push_back(gfx::describe(op));
+    for (const auto& op : surface.ops()) out.push_back(fakes::describe(op));
     return out;
   }
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   gfx::Drawing d{surface};
   feedback::MessageArea area{d};
 };

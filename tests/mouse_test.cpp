@@ -122,12 +122,12 @@ using DrawnCatalogue = support::PreparedFixture;
 // A left press anywhere on a pattern's anchor cell, as the catalogue draws it, selects that
 // pattern. Each pattern is drawn anchor first, its number after its cells.
 TEST_F(DrawnCatalogue, APressOnEachAnchorCellSelectsItsPattern) {
-  std::optional<gfx::DrawOp> anchor;
+  std::optional<fakes::DrawOp> anchor;
   int found = 0;
-  for (const gfx::DrawOp& op : surface.ops()) {
-    const bool cell = op.kind == gfx::DrawOp::Kind::Fill && op.colour >= 1 && op.colour <= 3;
+  for (const fakes::DrawOp& op : surface.ops()) {
+    const bool cell = op.kind == fakes::DrawOp::Kind::Fill && op.colour >= 1 && op.colour <= 3;
     if (cell && !anchor) anchor = op;
-    if (op.kind != gfx::DrawOp::Kind::Text || !anchor) continue;
+    if (op.kind != fakes::DrawOp::Kind::Text || !anchor) continue;
     std::istringstream label(op.text);
     int n = 0;
     std::string more;
@@ -139,7 +139,7 @@ TEST_F(DrawnCatalogue, APressOnEachAnchorCellSelectsItsPattern) {
     for (float x : xs) {
       for (float y : ys) {
         EXPECT_EQ(input::selectedNumber(state().geo, x, y), n)
-            << "pattern " << n << " drawn at " << gfx::describe(*anchor) << ", press at (" << x
+            << "pattern " << n << " drawn at " << fakes::describe(*anchor) << ", press at (" << x
             << ", " << y << ")";
       }
     }

@@ -124,7 +124,7 @@ TEST_F(Shades, SecondBoardOfAColourIsLightEvenAfterTakeOffs) {
     std::vector<int> cellColours;
     for (const auto& op : surface.ops()) {
       const bool cell =
-          op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
+          op.kind == fakes::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
       if (cell) cellColours.push_back(op.colour);
     }
     EXPECT_EQ(cellColours, std::vector<int>(4, s.colour)) << "after " << s.number;
@@ -137,7 +137,8 @@ TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
   game.繰り返し(std::int16_t{3});
   std::vector<std::string> cells;
   for (const auto& op : surface.ops())
-    if (op.kind == gfx::DrawOp::Kind::Fill && op.colour == 1) cells.push_back(gfx::describe(op));
+    if (op.kind == fakes::DrawOp::Kind::Fill && op.colour == 1)
+      cells.push_back(fakes::describe(op));
   EXPECT_EQ(cells, (std::vector<std::string>{
                        "fill 3750 900 4100 550 c1", "fill 4100 900 4450 550 c1",
                        "fill 4100 1250 4450 900 c1", "fill 4100 1600 4450 1250 c1"}));
@@ -149,11 +150,11 @@ TEST_F(CellDrawing, CellsAreDrawnFromTheirBottomLeftCorners) {
 // A put-down erases the cursor bar before it paints the board's first cell; a refusal leaves the
 // bar alone.
 TEST_F(CursorAndMoves, PutDownErasesTheBarFirstAndRefusalsDoNot) {
-  const auto barErase = [](const gfx::DrawOp& op) {
-    return op.kind == gfx::DrawOp::Kind::Fill && op.colour == 0 && op.x2 - op.x1 == 322;
+  const auto barErase = [](const fakes::DrawOp& op) {
+    return op.kind == fakes::DrawOp::Kind::Fill && op.colour == 0 && op.x2 - op.x1 == 322;
   };
-  const auto boardCell = [](const gfx::DrawOp& op) {
-    return op.kind == gfx::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
+  const auto boardCell = [](const fakes::DrawOp& op) {
+    return op.kind == fakes::DrawOp::Kind::Fill && op.x2 - op.x1 == 350 && op.y1 - op.y2 == 350;
   };
   game.繰り返し(std::int16_t{1});  // refused
   EXPECT_TRUE(std::none_of(surface.ops().begin(), surface.ops().end(), barErase));

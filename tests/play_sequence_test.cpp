@@ -13,7 +13,7 @@ namespace {
 
 // Numbers of every kind, in-range, out-of-range, fractional and absurd, never break the state.
 TEST(RandomPlay, InvariantsHoldAfterEveryStep) {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game g(surface, window);
   g.Form_Load();

@@ -11,9 +11,9 @@
 #include <ostream>
 #include <vector>
 
+#include "fakes/recording_surface.h"
 #include "game/rules.h"
 #include "game/startup.h"
-#include "gfx/recording_surface.h"
 #include "support/case_name.h"
 #include "support/full_game.h"
 
@@ -28,7 +28,7 @@ struct Cell {
 // The state after start-up and then the moves: each number put down at the cursor with place,
 // 0 taking the last board off with lift.
 game::GameState after(const std::vector<int>& moves) {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   gfx::Drawing drawing(surface);
   feedback::MessageArea messages(drawing);
   game::GameState s;

@@ -22,7 +22,7 @@ using Solver = support::GameFixture;
 // The state of a fresh game after the numbers are played.
 game::GameState positionAfter(const std::vector<int>& played) {
   fakes::FakeWindow window;
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   game::Game g(surface, window);
   g.Form_Load();
   for (int n : played) g.繰り返し(static_cast<std::int16_t>(n));

@@ -10,7 +10,7 @@
 namespace {
 
 struct StartUp : ::testing::Test {
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
 };
@@ -22,8 +22,7 @@ TEST_F(StartUp, LoadShowsMaximisesPreparesThenStartsTheTimer) {
   game.Form_Load();
   const std::string drawn = std::to_string(surface.ops().size());
   const std::vector<std::string> expected = {"show @0", "maximise @0",
-                                             std::string("interval 500 @").append(drawn),
-                                             std::string("timer on @").append(drawn)};
+                                             std::string("timer start 500 @").append(drawn)};
   EXPECT_EQ(window.calls, expected);
   EXPECT_GT(surface.ops().size(), 100u);
   EXPECT_TRUE(window.timerOn);

@@ -15,13 +15,14 @@ struct FakeWindow final : game::WindowServices {
   void show() override { record("show"); }
   void maximise() override { record("maximise"); }
   void beep() override { ++beeps; }
-  void setTimerInterval(int milliseconds) override {
+  void startTimer(int milliseconds) override {
     interval = milliseconds;
-    record("interval " + std::to_string(milliseconds));
+    timerOn = true;
+    record("timer start " + std::to_string(milliseconds));
   }
-  void setTimerEnabled(bool on) override {
-    timerOn = on;
-    record(on ? "timer on" : "timer off");
+  void stopTimer() override {
+    timerOn = false;
+    record("timer stop");
   }
   std::string text1() const override { return text; }
   void setText1(std::string_view t) override { text = std::string(t); }

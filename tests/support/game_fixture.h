@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "fakes/fake_window.h"
+#include "fakes/recording_surface.h"
 #include "game/game.h"
 #include "game/startup.h"
-#include "gfx/recording_surface.h"
 #include "support/full_game.h"
 
 namespace support {
 
 // Every operation recorded so far, one line each as the golden files have them.
-inline std::vector<std::string> described(const gfx::RecordingSurface& surface) {
+inline std::vector<std::string> described(const fakes::RecordingSurface& surface) {
   std::vector<std::string> out;
-  for (const auto& op : surface.ops()) out.push_back(gfx::describe(op));
+  for (const auto& op : surface.ops()) out.push_back(fakes::describe(op));
   return out;
 }
 
@@ -44,13 +44,13 @@ class GameFixture : public ::testing::Test {
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
     for (const auto& op : surface.ops())
-      if (op.kind == gfx::DrawOp::Kind::Text) out.push_back(op.text);
+      if (op.kind == fakes::DrawOp::Kind::Text) out.push_back(op.text);
     return out;
   }
 
   const game::GameState& state() const { return game.state(); }
 
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
 };
@@ -63,7 +63,7 @@ class PreparedFixture : public ::testing::Test {
   std::vector<std::string> described() const { return support::described(surface); }
   const game::GameState& state() const { return s_; }
 
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
 
  private:
   gfx::Drawing drawing_{surface};

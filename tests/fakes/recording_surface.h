@@ -8,7 +8,7 @@
 
 #include "gfx/surface.h"
 
-namespace gfx {
+namespace fakes {
 
 struct DrawOp {
   enum class Kind { Fill, Pixel, Text, FontSize, Flush };
@@ -20,15 +20,17 @@ struct DrawOp {
   friend bool operator==(const DrawOp&, const DrawOp&) = default;
 };
 
-// Its line height is fixed: 24 twips a point (a line is 1.2 times the font size), so positions
-// that depend on it are exact numbers in tests. It starts at the window's design size.
-class RecordingSurface final : public Surface {
+// Its line height and advances are fixed: a line is 24 twips a point (1.2 times the font size)
+// and every character an em wide, 20 twips a point, so that positions that depend on them are
+// exact numbers in tests. It starts at the window's design size.
+class RecordingSurface final : public gfx::Surface {
  public:
   static constexpr double kTwipsPerPointOfLine = 24;
+  static constexpr double kTwipsPerPointOfCharacter = 20;
 
-  void fillRect(float x1, float y1, float x2, float y2, Rgb colour) override;
-  void setPixel(float x, float y, Rgb colour) override;
-  void drawText(float x, float y, std::string_view text, Rgb colour) override;
+  void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) override;
+  void setPixel(float x, float y, gfx::Rgb colour) override;
+  float drawText(float x, float y, std::string_view text, gfx::Rgb colour) override;
   void setFontSize(double points) override;
   float lineHeight() const override;
   void flush() override;
@@ -42,9 +44,9 @@ class RecordingSurface final : public Surface {
 
  private:
   std::vector<DrawOp> ops_;
-  double points_ = kDesignFontSize;
+  double points_ = gfx::kDesignFontSize;
 };
 
 std::string describe(const DrawOp& op);
 
-}  // namespace gfx
+}  // namespace fakes

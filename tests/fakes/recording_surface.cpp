@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The recording surface and its readable dump.
-#include "gfx/recording_surface.h"
+#include "fakes/recording_surface.h"
 
+#include <algorithm>
 #include <cstdio>
 
-namespace gfx {
+namespace fakes {
+
+using gfx::paletteIndexOf;
+using gfx::Rgb;
 
 namespace {
 
@@ -25,8 +29,12 @@ void RecordingSurface::setPixel(float x, float y, Rgb colour) {
   ops_.push_back({DrawOp::Kind::Pixel, x, y, 0, 0, paletteIndexOf(colour), {}, 0});
 }
 
-void RecordingSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
+float RecordingSurface::drawText(float x, float y, std::string_view text, Rgb colour) {
   ops_.push_back({DrawOp::Kind::Text, x, y, 0, 0, paletteIndexOf(colour), std::string(text), 0});
+  // UTF-8 continuation bytes start no character.
+  const auto characters =
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+  return static_cast<float>(double(characters) * points_ * kTwipsPerPointOfCharacter);
 }
 
 void RecordingSurface::setFontSize(double points) {
@@ -63,4 +71,4 @@ std::string RecordingSurface::dump() const {
   return out;
 }
 
-}  // namespace gfx
+}  // namespace fakes
