@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The keys and mouse actions of the game and what each does, in English and in Japanese: the one
-// table that --help prints and the READMEs and man pages repeat.
+// table that --help and the Windows README.txt print and the READMEs and man pages repeat.
 #pragma once
 
 #include <array>
