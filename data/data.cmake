@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # What a desktop needs beside the executable: the desktop entry, the icons rendered from their
-# SVG, the AppStream metainfo, the man page, the copyright and the changelog; and the rules that
-# install them. Included from the top-level CMakeLists.txt, so the files are in its scope.
+# SVG, the AppStream metainfo, the man pages in English and Japanese, the copyright and the
+# changelog; and the rules that install them. Included from the top-level CMakeLists.txt, so the
+# files are in its scope.
 
 set(RADAMIO_DATA_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(RADAMIO_GENERATED ${CMAKE_CURRENT_BINARY_DIR}/data)
@@ -12,6 +13,7 @@ configure_file(${RADAMIO_DATA_DIR}/app.desktop.in ${RADAMIO_GENERATED}/${RADAMIO
 configure_file(${RADAMIO_DATA_DIR}/metainfo.xml.in
                ${RADAMIO_GENERATED}/${RADAMIO_APP_ID}.metainfo.xml @ONLY)
 configure_file(${RADAMIO_DATA_DIR}/radamio.6.in ${RADAMIO_GENERATED}/radamio.6 @ONLY)
+configure_file(${RADAMIO_DATA_DIR}/radamio.ja.6.in ${RADAMIO_GENERATED}/radamio.ja.6 @ONLY)
 
 # Debian's copyright format wants the licence indented by one blank, with " ." for an empty line.
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE license_lines)
@@ -33,10 +35,11 @@ set(RADAMIO_ICON_PNGS "")
 radamio_render_icons(RADAMIO_ICON_PNGS
   ${RADAMIO_GENERATED}/icons/@SIZE@x@SIZE@/${RADAMIO_APP_ID}.png ${RADAMIO_THEME_ICON_SIZES})
 
-# The man page and the changelog go into the package compressed, as Debian wants them; -n keeps
+# The man pages and the changelog go into the package compressed, as Debian wants them; -n keeps
 # the time out of the gzip header, so the files are the same at every build.
 find_program(GZIP gzip REQUIRED)
 foreach(pair "radamio.6|${RADAMIO_GENERATED}/radamio.6"
+             "radamio.ja.6|${RADAMIO_GENERATED}/radamio.ja.6"
              "changelog|${CMAKE_CURRENT_SOURCE_DIR}/CHANGELOG.md")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 name)
@@ -49,7 +52,8 @@ foreach(pair "radamio.6|${RADAMIO_GENERATED}/radamio.6"
 endforeach()
 
 add_custom_target(radamio_data ALL
-  DEPENDS ${RADAMIO_ICON_PNGS} ${RADAMIO_GENERATED}/radamio.6.gz ${RADAMIO_GENERATED}/changelog.gz)
+  DEPENDS ${RADAMIO_ICON_PNGS} ${RADAMIO_GENERATED}/radamio.6.gz ${RADAMIO_GENERATED}/radamio.ja.6.gz
+          ${RADAMIO_GENERATED}/changelog.gz)
 
 install(FILES ${RADAMIO_GENERATED}/${RADAMIO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -63,5 +67,8 @@ foreach(size IN LISTS RADAMIO_THEME_ICON_SIZES)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${RADAMIO_GENERATED}/radamio.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The Japanese page where man finds it for a Japanese locale or man -L ja.
+install(FILES ${RADAMIO_GENERATED}/radamio.ja.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6
+        RENAME radamio.6.gz)
 install(FILES ${RADAMIO_GENERATED}/copyright ${RADAMIO_GENERATED}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -24,5 +24,6 @@ set(RADAMIO_CORE_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/checked_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/solver_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_table_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/readme_words_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/words_test.cpp
 )

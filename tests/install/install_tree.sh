@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # `cmake --install` into a temporary DESTDIR puts every file in its place; the desktop entry,
-# the metainfo and the man page pass the desktop's own validators; the installed game runs.
+# the metainfo and the man pages pass the desktop's own validators, groff warns of nothing in
+# either man page, and man shows the Japanese one for -L ja and the English one otherwise; the
+# installed game runs.
 # Usage: install_tree.sh BUILD_DIR VERSION APP_ID
 set -u
 build=$1
@@ -20,6 +22,7 @@ expected=(
   usr/share/metainfo/$id.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man6/radamio.6.gz
+  usr/share/man/ja/man6/radamio.6.gz
   usr/share/doc/radamio/copyright
   usr/share/doc/radamio/changelog.gz
 )
@@ -40,8 +43,21 @@ out=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1)
 out=$(appstreamcli validate --no-net --no-color "$share/metainfo/$id.metainfo.xml" 2>&1) ||
   fail "appstreamcli validate: $out"
 echo "$out" | grep -qE '^(E|W):' && fail "appstreamcli validate: $out"
-out=$(zcat "$share/man/man6/radamio.6.gz" | groff -man -ww -z 2>&1)
-[ -z "$out" ] || fail "groff: $out"
+for page in man6 ja/man6; do
+  out=$(zcat "$share/man/$page/radamio.6.gz" | groff -mandoc -ww -Kutf8 -Tutf8 -z 2>&1)
+  [ -z "$out" ] || fail "groff on $page/radamio.6: $out"
+done
+# man as a player calls it, with the installed tree as its only path: the section headings tell
+# the language of the page it shows.
+# man -L LANGUAGE | a heading that page has | one it must not have
+for case in "ja|キーとマウス|KEYS AND MOUSE" "C|KEYS AND MOUSE|キーとマウス"; do
+  IFS='|' read -r language has lacks <<<"$case"
+  page=$(MANPATH="$share/man" MANPAGER=cat MANWIDTH=80 LC_ALL=C.UTF-8 man -L "$language" radamio \
+    2>"$work/man.err")
+  [ -s "$work/man.err" ] && fail "man -L $language: $(cat "$work/man.err")"
+  grep -q "^$has" <<<"$page" || fail "man -L $language does not show the heading $has"
+  grep -q "^$lacks" <<<"$page" && fail "man -L $language shows the heading $lacks"
+done
 grep -q "^Copyright: 2026 The ラダミオ developers" "$share/doc/radamio/copyright" ||
   fail "the copyright file does not name the developers"
 grep -q "^License: MIT" "$share/doc/radamio/copyright" || fail "the copyright file has no licence"

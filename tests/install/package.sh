@@ -27,7 +27,7 @@ done
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/games/radamio ./usr/share/doc/radamio/copyright \
             ./usr/share/doc/radamio/changelog.gz ./usr/share/man/man6/radamio.6.gz \
-            ./usr/share/applications/$id.desktop; do
+            ./usr/share/man/ja/man6/radamio.6.gz ./usr/share/applications/$id.desktop; do
   grep -q " $file$" <<<"$contents" || fail "the package lacks $file"
 done
 grep -q ' root/root ' <<<"$contents" || fail "the files are not owned by root"

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # The .exe as it is handed out: at most 500 kB; it needs no DLL but Windows' own; its header has
-# no time stamp; it carries its icon at the sizes Windows shows, a version resource with the
+# no time stamp and asks for Windows 10 (OS and subsystem version 10.0), so that older Windows
+# refuse it; it carries its icon at the sizes Windows shows, a version resource with the
 # project's version, and the manifest (per-monitor DPI awareness v2, common controls 6, UTF-8).
 # Usage: executable.sh RADAMIO.exe VERSION
 set -u
@@ -35,6 +36,14 @@ echo "imports: $(tr '\n' ' ' <"$work/imports")"
 grep -qE '^Time/Date\s+Thu Jan  1 00:00:00 1970$' "$work/headers" ||
   fail "the .exe's header carries a time stamp: $(grep '^Time/Date' "$work/headers")"
 grep -qE '^Subsystem\s+00000002' "$work/headers" || fail "the .exe is not a windowed program"
+for field in MajorOSystemVersion MajorSubsystemVersion; do
+  grep -qE "^$field\s+10$" "$work/headers" ||
+    fail "the .exe does not ask for Windows 10: $(grep "^$field" "$work/headers")"
+done
+for field in MinorOSystemVersion MinorSubsystemVersion; do
+  grep -qE "^$field\s+0$" "$work/headers" || fail "the .exe's $(grep "^$field" "$work/headers")"
+done
+echo "header: windowed, Windows 10.0 and later, no time stamp"
 
 "$tools-windres" -i "$exe" -O rc -o "$work/resources.rc" || fail "windres cannot read $exe"
 IFS=. read -r major minor patch <<<"$version"
