@@ -17,9 +17,9 @@ int length(std::string_view text) { return static_cast<int>(text.size()); }
 
 void PageWindow::beep() { page_beep(); }
 
-void PageWindow::setTimerInterval(int milliseconds) { page_timer_interval(milliseconds); }
+void PageWindow::startTimer(int milliseconds) { page_start_timer(milliseconds); }
 
-void PageWindow::setTimerEnabled(bool on) { page_timer_enabled(on ? 1 : 0); }
+void PageWindow::stopTimer() { page_stop_timer(); }
 
 std::string PageWindow::text1() const {
   std::string text(32, '\0');

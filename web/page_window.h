@@ -13,8 +13,8 @@ class PageWindow final : public game::WindowServices {
   void show() override {}
   void maximise() override {}
   void beep() override;
-  void setTimerInterval(int milliseconds) override;
-  void setTimerEnabled(bool on) override;
+  void startTimer(int milliseconds) override;
+  void stopTimer() override;
   std::string text1() const override;
   void setText1(std::string_view text) override;
   // Opens the page's modal dialog and returns at once, while the dialog is still open: the
