@@ -4,19 +4,20 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
-import { F1, F2, F4, keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
+import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
+import { BACKSPACE, F1, F2, F4, LEFT_BUTTON, RIGHT_BUTTON } from './shared.js';
+import { MESSAGE_AREA, TEXT1, WINDOW_FACES } from './shared.js';
 
 // A touch held this long is a right press; a shorter one is a left press.
 const LONG_PRESS_MS = 500;
 
-// The window's face, "ＭＳ Ｐゴシック", where Windows has it; else the faces that stand in for it
-// on the desktop, the first with the same metrics; else other Japanese faces.
-const FACES =
-  '"ＭＳ Ｐゴシック", "MS PGothic", IPAPGothic, "IPA Pゴシック", "Noto Sans CJK JP", IPAGothic, ' +
-  '"VL PGothic", TakaoPGothic, "Hiragino Kaku Gothic ProN", "Yu Gothic", sans-serif';
-
 const utf8 = new TextEncoder();
 const text = new TextDecoder();
+
+// Puts an element at a box in CSS pixels.
+const place = (element, box) => {
+  for (const side of ['left', 'top', 'width', 'height']) element.style[side] = `${box[side]}px`;
+};
 
 // Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
 // canvas #surface), #Text1, #messages (the live region) and #box (the message box). Resolves
@@ -31,7 +32,12 @@ export async function startForm1(doc, wasmUrl) {
   // Kept in memory rather than on the graphics card, where a reset would clear it: the game
   // draws what it drew again only for another scale.
   const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-  text1.style.fontFamily = FACES;
+  place(text1, TEXT1);
+  text1.style.fontSize = `${TEXT1.fontSize}px`;
+  text1.style.fontFamily = WINDOW_FACES;
+  text1.setAttribute('aria-label', TEXT1.name);
+  text1.style.visibility = 'visible';
+  place(live, MESSAGE_AREA);
 
   let exports = null;
   let memory = null;
@@ -64,10 +70,10 @@ export async function startForm1(doc, wasmUrl) {
     let s = sizes.get(points);
     if (!s) {
       const css = points * pixelsPerPoint;
-      useFont(`${css}px ${FACES}`);
+      useFont(`${css}px ${WINDOW_FACES}`);
       const m = g.measureText('置');
       s = {
-        font: `${css * ratio}px ${FACES}`,
+        font: `${css * ratio}px ${WINDOW_FACES}`,
         ascent: m.fontBoundingBoxAscent,
         lineHeight: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
         widths: new Map(), // of the lines written, which the game writes again and again
@@ -322,7 +328,7 @@ export async function startForm1(doc, wasmUrl) {
       }
     } else if (event.inputType === 'deleteContentBackward') {
       const value = text1.value;
-      typed(8, event);
+      typed(BACKSPACE, event);
       if (text1.value !== value) event.preventDefault();
     }
   });
@@ -353,7 +359,7 @@ export async function startForm1(doc, wasmUrl) {
       y,
       timer: win.setTimeout(() => {
         touch = null;
-        press(2, 0, x, y);
+        press(RIGHT_BUTTON, 0, x, y);
       }, LONG_PRESS_MS),
     };
   });
@@ -369,7 +375,7 @@ export async function startForm1(doc, wasmUrl) {
     if (!touch || touch.id !== event.pointerId) return;
     const { x, y } = touch;
     cancelTouch();
-    press(1, 0, x, y);
+    press(LEFT_BUTTON, 0, x, y);
   });
   form.addEventListener('pointercancel', cancelTouch);
   form.addEventListener('contextmenu', (event) => event.preventDefault());
