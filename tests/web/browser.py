@@ -236,11 +236,19 @@ class Browser:
         self.cdp("Input.insertText", text=text)
 
 
+# The status that tells CTest a test was skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def main():
-    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]."""
+    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]. Without a site there,
+    it reports itself skipped."""
     global SITE
-    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
-        sys.exit("%s: no site at %s: make web builds it" % (
-            sys.argv[0], sys.argv[1] if len(sys.argv) > 1 else "(none given)"))
+    if len(sys.argv) < 2:
+        sys.exit("usage: %s SITE_DIR [unittest options]" % sys.argv[0])
+    if not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
+        print("%s: skipped: no site at %s: make web builds it" % (sys.argv[0], sys.argv[1]),
+              file=sys.stderr)
+        sys.exit(SKIPPED)
     SITE = sys.argv.pop(1)
     unittest.main(module="__main__", verbosity=2)
