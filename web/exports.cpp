@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// The entry points the page calls: the window's events, handed to the game's session.
+// The entry points the page calls: the window's events, handed to the game's session; and the
+// window's services as the page gives them.
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "input/session.h"
 #include "web/canvas_surface.h"
 #include "web/page_imports.h"
-#include "web/page_window.h"
 
 #define RADAMIO_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -19,12 +21,41 @@ namespace {
 constexpr double kMinRatio = 0.5;
 constexpr double kMaxRatio = 4;
 
+int length(std::string_view text) { return static_cast<int>(text.size()); }
+
+class PageWindow final : public game::WindowServices {
+ public:
+  // The page is on the screen, and its drawing area fills the viewport, from the start.
+  void show() override {}
+  void maximise() override {}
+  void beep() override { page_beep(); }
+  void startTimer(int milliseconds) override { page_start_timer(milliseconds); }
+  void stopTimer() override { page_stop_timer(); }
+  std::string text1() const override {
+    std::string text(32, '\0');
+    int size = page_text1(text.data(), length(text));
+    if (size > length(text)) {
+      text.resize(static_cast<std::size_t>(size));
+      size = std::min(page_text1(text.data(), size), size);
+    }
+    text.resize(static_cast<std::size_t>(std::max(size, 0)));
+    return text;
+  }
+  void setText1(std::string_view text) override { page_set_text1(text.data(), length(text)); }
+  // Opens the page's modal dialog and returns at once, while the dialog is still open: the
+  // handler's remaining steps run behind it. The help and the hint read and change nothing, so
+  // the game is the same when the dialog closes as if they had waited for it.
+  void messageBox(std::string_view title, std::string_view text) override {
+    page_message_box(title.data(), length(title), text.data(), length(text));
+  }
+};
+
 // The page's window and its game, made by the load event and kept for the page's whole life.
 struct Page {
   explicit Page(double ratio) : surface(ratio, 1) {}
 
   web::CanvasSurface surface;
-  web::PageWindow window;
+  PageWindow window;
   input::Session session{surface, window};
 };
 
@@ -40,7 +71,7 @@ double usableRatio(double ratio) {
 int respond(const input::Response& response) {
   if (response.announcement) {
     const std::string& text = *response.announcement;
-    page_announce(text.data(), static_cast<int>(text.size()));
+    page_announce(text.data(), length(text));
   }
   return response.ended ? 1 : 0;
 }
