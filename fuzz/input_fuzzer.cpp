@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "fakes/fake_window.h"
 #include "fakes/recording_surface.h"
@@ -66,22 +67,37 @@ class Bytes {
   std::abort();
 }
 
+// The game's controls, counting the numbers handed over to the game: the timer, which a hand-over
+// switches on, tells nothing when it runs already.
+struct CountedControls final : input::Controls {
+  explicit CountedControls(input::Controls& inner) : inner(inner) {}
+
+  void 繰り返し(const game::Number& num) override {
+    ++handedOver;
+    inner.繰り返し(num);
+  }
+  std::string text1() const override { return inner.text1(); }
+  void setText1(std::string_view text) override { inner.setText1(text); }
+  void 説明() override { inner.説明(); }
+  void showHint() override { inner.showHint(); }
+
+  input::Controls& inner;
+  int handedOver = 0;  // since the last check
+};
+
 struct Harness {
   fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game{surface, window};
-  input::GameControls controls{game, window};
+  input::GameControls gameControls{game, window};
+  CountedControls controls{gameControls};
 
   int helpBoxes() const {
     int n = 0;
     for (const auto& box : window.boxes) n += box.text == input::helpText();
     return n;
   }
-  bool handedOver() const {
-    for (const std::string& call : window.calls)
-      if (call == "timer on") return true;
-    return false;
-  }
+  bool handedOver() const { return controls.handedOver > 0; }
 
   void keyDown(Bytes& in) {
     const int code = in.take<std::int16_t>();
@@ -151,6 +167,7 @@ struct Harness {
     }
     surface.clear();
     window.calls.clear();
+    controls.handedOver = 0;
     window.boxes.clear();
   }
 };

@@ -14,7 +14,9 @@ namespace {
 
 int packed(gfx::Rgb c) { return c.r << 16 | c.g << 8 | c.b; }
 
-// Glyphs may overhang the box of their line by a little, in CSS pixels.
+constexpr double kPointsPerInch = 72;
+
+// Glyphs may overhang the box of their line by a little, in CSS pixels at a CSS scale of 1.
 constexpr double kOverhang = 2;
 
 // A text's extent as the page reports it, in device pixels; anything else covers the canvas.
@@ -22,13 +24,17 @@ double extent(double pixels) { return pixels >= 0 && pixels <= 1e6 ? pixels : 1e
 
 }  // namespace
 
-CanvasSurface::CanvasSurface(double devicePixelRatio)
-    : grid_(kCssDpi, devicePixelRatio),
-      width_(grid_.toDevice(game::kDrawnRight) + 1),
-      height_(grid_.toDevice(game::kDrawnBottom) + 1),
-      ink_(width_, height_) {
-  page_canvas(width_, height_, grid_.ratio());
-  page_font(gfx::kDesignFontSize);
+CanvasSurface::CanvasSurface(double devicePixelRatio, double cssScale) {
+  setScale(devicePixelRatio, cssScale);
+}
+
+void CanvasSurface::setScale(double devicePixelRatio, double cssScale) {
+  grid_ = gfx::PixelGrid(kCssDpi * cssScale, devicePixelRatio);
+  width_ = grid_.toDevice(game::kDrawnRight) + 1;
+  height_ = grid_.toDevice(game::kDrawnBottom) + 1;
+  ink_ = gfx::InkTiles(width_, height_);
+  page_canvas(width_, height_, grid_.ratio(), grid_.dpi() / kPointsPerInch);
+  page_font(points_);
 }
 
 gfx::PixelBox CanvasSurface::onCanvas(const gfx::PixelBox& box) const {
@@ -50,36 +56,34 @@ void CanvasSurface::fillDevice(const gfx::PixelBox& wanted, gfx::Rgb colour) {
 }
 
 void CanvasSurface::fillRect(float x1, float y1, float x2, float y2, gfx::Rgb colour) {
-  aboutToDraw();
   fillDevice(grid_.deviceBox(x1, y1, x2, y2), colour);
 }
 
 void CanvasSurface::setPixel(float x, float y, gfx::Rgb colour) {
-  aboutToDraw();
   const int px = grid_.toDevice(x);
   const int py = grid_.toDevice(y);
   fillDevice({px, py, px, py}, colour);
 }
 
-void CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
-  aboutToDraw();
+float CanvasSurface::drawText(float x, float y, std::string_view text, gfx::Rgb colour) {
   const double px = grid_.toDeviceExact(x);
   const double py = grid_.toDeviceExact(y);
   // Far off the canvas: not worth the page's time, and not a number it should be handed.
-  if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return;
+  if (!(px > -1e6 && px < 1e6 && py > -1e6 && py < 1e6)) return 0;
   const double width =
       extent(page_text(px, py, text.data(), static_cast<int>(text.size()), packed(colour)));
   const double height = extent(page_line_height() * grid_.ratio());
-  const double margin = kOverhang * grid_.ratio();
+  const double margin = kOverhang * grid_.ratio() * grid_.dpi() / kCssDpi;
   const gfx::PixelBox inked = onCanvas({static_cast<int>(std::floor(px - margin)),
                                         static_cast<int>(std::floor(py - margin)),
                                         static_cast<int>(std::ceil(px + width + margin)),
                                         static_cast<int>(std::ceil(py + height + margin))});
   if (!inked.empty()) ink_.mark(inked);
+  return static_cast<float>(grid_.toTwips(width / grid_.ratio()));
 }
 
 void CanvasSurface::setFontSize(double points) {
-  aboutToDraw();
+  points_ = points;
   page_font(points);
 }
 

@@ -4,19 +4,20 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
-import { F1, F2, F4, keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
+import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
+import { BACKSPACE, F1, F2, F4, LEFT_BUTTON, RIGHT_BUTTON } from './shared.js';
+import { MESSAGE_AREA, TEXT1, WINDOW_FACES } from './shared.js';
 
 // A touch held this long is a right press; a shorter one is a left press.
 const LONG_PRESS_MS = 500;
 
-// The window's face, "ＭＳ Ｐゴシック", where Windows has it; else the faces that stand in for it
-// on the desktop, the first with the same metrics; else other Japanese faces.
-const FACES =
-  '"ＭＳ Ｐゴシック", "MS PGothic", IPAPGothic, "IPA Pゴシック", "Noto Sans CJK JP", IPAGothic, ' +
-  '"VL PGothic", TakaoPGothic, "Hiragino Kaku Gothic ProN", "Yu Gothic", sans-serif';
-
 const utf8 = new TextEncoder();
 const text = new TextDecoder();
+
+// Puts an element at a box in CSS pixels.
+const place = (element, box) => {
+  for (const side of ['left', 'top', 'width', 'height']) element.style[side] = `${box[side]}px`;
+};
 
 // Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
 // canvas #surface), #Text1, #messages (the live region) and #box (the message box). Resolves
@@ -29,13 +30,18 @@ export async function startForm1(doc, wasmUrl) {
   const live = doc.getElementById('messages');
   const box = doc.getElementById('box');
   // Kept in memory rather than on the graphics card, where a reset would clear it: the game
-  // never draws anything twice.
+  // draws what it drew again only for another scale.
   const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-  text1.style.fontFamily = FACES;
+  place(text1, TEXT1);
+  text1.style.fontSize = `${TEXT1.fontSize}px`;
+  text1.style.fontFamily = WINDOW_FACES;
+  text1.setAttribute('aria-label', TEXT1.name);
+  text1.style.visibility = 'visible';
+  place(live, MESSAGE_AREA);
 
   let exports = null;
   let memory = null;
-  let ended = false;
+  let stopped = false; // the program has ended, or failed: the page takes no more input
   const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
   const string = (pointer, length) => text.decode(bytes(pointer, length));
 
@@ -44,6 +50,7 @@ export async function startForm1(doc, wasmUrl) {
   // size in CSS pixels, so the layout is the same at every device pixel ratio. Setting the
   // context's font or colour costs more than drawing: each is set only when it changes.
   let ratio = 1;
+  let pixelsPerPoint = 1;
   const colours = new Map();
   const sizes = new Map();
   let points = null;
@@ -62,11 +69,11 @@ export async function startForm1(doc, wasmUrl) {
   const sized = () => {
     let s = sizes.get(points);
     if (!s) {
-      const css = (points * 4) / 3;
-      useFont(`${css}px ${FACES}`);
+      const css = points * pixelsPerPoint;
+      useFont(`${css}px ${WINDOW_FACES}`);
       const m = g.measureText('置');
       s = {
-        font: `${css * ratio}px ${FACES}`,
+        font: `${css * ratio}px ${WINDOW_FACES}`,
         ascent: m.fontBoundingBoxAscent,
         lineHeight: m.fontBoundingBoxAscent + m.fontBoundingBoxDescent,
         widths: new Map(), // of the lines written, which the game writes again and again
@@ -76,8 +83,10 @@ export async function startForm1(doc, wasmUrl) {
     return s;
   };
   const surface = {
-    canvas(width, height, deviceRatio) {
+    canvas(width, height, deviceRatio, cssPixelsPerPoint) {
       ratio = deviceRatio;
+      pixelsPerPoint = cssPixelsPerPoint;
+      sizes.clear();
       canvas.width = width;
       canvas.height = height;
       canvas.style.width = `${width / ratio}px`;
@@ -107,27 +116,15 @@ export async function startForm1(doc, wasmUrl) {
     lineHeight: () => sized().lineHeight,
   };
 
-  // Timer1: switching it on while it runs leaves its period alone.
-  let interval = 0;
+  // Timer1's ticks.
   let timer = null;
-  const startTimer = () => {
-    timer = win.setInterval(() => call(() => exports.tick()), interval);
+  const stopTimer = () => {
+    if (timer !== null) win.clearInterval(timer);
+    timer = null;
   };
-  const timerService = {
-    timerInterval(milliseconds) {
-      interval = milliseconds;
-      if (timer !== null) {
-        win.clearInterval(timer);
-        startTimer();
-      }
-    },
-    timerEnabled(on) {
-      if (on && timer === null) startTimer();
-      if (!on && timer !== null) {
-        win.clearInterval(timer);
-        timer = null;
-      }
-    },
+  const startTimer = (milliseconds) => {
+    stopTimer();
+    timer = win.setInterval(() => call(() => exports.tick()), milliseconds);
   };
 
   // The message box: a modal dialog, one at a time in the order they were asked for. Text1
@@ -162,7 +159,7 @@ export async function startForm1(doc, wasmUrl) {
   });
   box.addEventListener('close', () => {
     boxes.shift();
-    if (boxes.length && !ended) {
+    if (boxes.length) {
       showBox();
     } else {
       text1.focus({ preventScroll: true });
@@ -170,23 +167,19 @@ export async function startForm1(doc, wasmUrl) {
     }
   });
 
-  // What a handler does to Text1 and the live region reaches the page when it returns, as on
-  // the desktop: only the last text of Text1 shows. A handler's messages replace the last
-  // handler's in the live region, so that the same message written again is a new one.
+  // What a handler does to Text1 reaches the page when it returns, as on the desktop: only the
+  // last text of Text1 shows.
   let text1Value = null;
-  const messages = [];
   const publish = () => {
     if (text1Value !== null && text1Value !== text1.value) text1.value = text1Value;
     text1Value = null;
-    if (!messages.length) return;
-    live.replaceChildren(
-      ...messages.map((message) => {
-        const p = doc.createElement('p');
-        p.textContent = message;
-        return p;
-      }),
-    );
-    messages.length = 0;
+  };
+  // The message to announce replaces the last in the live region, so that the same message
+  // again is a new one.
+  const announce = (message) => {
+    const p = doc.createElement('p');
+    p.textContent = message;
+    live.replaceChildren(p);
   };
 
   let audio = null;
@@ -209,7 +202,8 @@ export async function startForm1(doc, wasmUrl) {
 
   const page = {
     ...surface,
-    ...timerService,
+    startTimer,
+    stopTimer,
     beep,
     text1(pointer, capacity) {
       const value = utf8.encode(text1Value ?? text1.value);
@@ -224,9 +218,8 @@ export async function startForm1(doc, wasmUrl) {
       ++opened;
       if (boxes.length === 1) showBox();
     },
-    announce(pointer1, length1, pointer2, length2) {
-      const line2 = string(pointer2, length2);
-      messages.push(line2 ? `${string(pointer1, length1)}\n${line2}` : string(pointer1, length1));
+    announce(pointer, length) {
+      announce(string(pointer, length));
     },
   };
 
@@ -254,25 +247,28 @@ export async function startForm1(doc, wasmUrl) {
   // with nothing to go back to, as an installed app's); otherwise the game stops where it
   // stands, with no timer and no input.
   const end = () => {
-    ended = true;
-    timerService.timerEnabled(false);
+    stopped = true;
+    stopTimer();
+    boxes.length = 0;
     if (box.open) box.close();
     doc.body.inert = true;
     win.close();
   };
 
-  // Runs one of the module's handlers; a handler that fails ends the program.
-  const call = (handler) => {
-    if (ended) return 1;
+  // Runs one of the module's entry points and ends the program when it answers that the
+  // program has ended, or fails. Returns whether it has.
+  const call = (entry) => {
+    if (stopped) return true;
+    let ended = true;
     try {
-      return handler();
+      ended = entry() !== 0;
     } catch (error) {
       console.error(error);
-      end();
-      return 1;
     } finally {
       publish();
     }
+    if (ended) end();
+    return ended;
   };
 
   const response = await win.fetch(wasmUrl);
@@ -291,10 +287,7 @@ export async function startForm1(doc, wasmUrl) {
   // character. Text1 has the keyboard whenever the game has it.
   const typed = (ascii, event) => {
     const before = opened;
-    if (call(() => exports.keyPress(ascii))) {
-      event.preventDefault();
-      return end();
-    }
+    if (call(() => exports.keyPress(ascii))) return event.preventDefault();
     // A dialog took the focus from Text1: the character goes where it would have gone once the
     // dialog was closed, and nothing can change Text1 meanwhile.
     if (opened !== before && ascii >= 32 && !event.ctrlKey) {
@@ -307,16 +300,13 @@ export async function startForm1(doc, wasmUrl) {
   win.addEventListener(
     'keydown',
     (event) => {
-      if (ended) return;
+      if (stopped) return;
       const code = keyCode(event);
       // The browser's own use of the game's keys (F1 opens its help).
       if (code === F1 || code === F2 || code === F4) event.preventDefault();
       if (box.open) return;
       if (doc.activeElement !== text1) text1.focus({ preventScroll: true });
-      if (call(() => exports.keyDown(code, shiftState(event)))) {
-        event.preventDefault();
-        return end();
-      }
+      if (call(() => exports.keyDown(code, shiftState(event)))) return event.preventDefault();
       softKey = event.key === 'Unidentified' && !event.isComposing;
       const ascii = keyAscii(event);
       if (ascii !== null) typed(ascii, event);
@@ -326,19 +316,19 @@ export async function startForm1(doc, wasmUrl) {
   // A touch keyboard tells its characters only as they go in. What an input method commits
   // goes in without a key press, as on the desktop.
   text1.addEventListener('beforeinput', (event) => {
-    if (!softKey || event.isComposing || ended) return;
+    if (!softKey || event.isComposing || stopped) return;
     softKey = false;
     if (event.inputType === 'insertText' && event.data) {
       event.preventDefault();
       for (const character of event.data) {
         typed(character.charCodeAt(0), event);
-        if (ended) return;
+        if (stopped) return;
         if (box.open) continue;
         text1.setRangeText(character, text1.selectionStart, text1.selectionEnd, 'end');
       }
     } else if (event.inputType === 'deleteContentBackward') {
       const value = text1.value;
-      typed(8, event);
+      typed(BACKSPACE, event);
       if (text1.value !== value) event.preventDefault();
     }
   });
@@ -356,7 +346,7 @@ export async function startForm1(doc, wasmUrl) {
   };
   form.addEventListener('pointerdown', (event) => {
     event.preventDefault();
-    if (ended || box.open) return;
+    if (stopped || box.open) return;
     if (event.pointerType !== 'touch') {
       press(mouseButton(event.button), shiftState(event), event.clientX, event.clientY);
       return;
@@ -369,7 +359,7 @@ export async function startForm1(doc, wasmUrl) {
       y,
       timer: win.setTimeout(() => {
         touch = null;
-        press(2, 0, x, y);
+        press(RIGHT_BUTTON, 0, x, y);
       }, LONG_PRESS_MS),
     };
   });
@@ -378,14 +368,14 @@ export async function startForm1(doc, wasmUrl) {
   form.addEventListener('pointermove', (event) => {
     const button = mouseButton(event.button);
     if (event.pointerType === 'touch' || !(event.buttons & button)) return;
-    if (ended || box.open) return;
+    if (stopped || box.open) return;
     press(button, shiftState(event), event.clientX, event.clientY);
   });
   form.addEventListener('pointerup', (event) => {
     if (!touch || touch.id !== event.pointerId) return;
     const { x, y } = touch;
     cancelTouch();
-    press(1, 0, x, y);
+    press(LEFT_BUTTON, 0, x, y);
   });
   form.addEventListener('pointercancel', cancelTouch);
   form.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -2,32 +2,26 @@
 // SPDX-License-Identifier: MIT
 // Translating the browser's keys and buttons into the codes the game's handlers take.
 
-export const F1 = 112;
-export const F2 = 113;
-export const F4 = 115;
+import { ALT_MASK, BACKSPACE, CTRL_MASK, ENTER, FUNCTION_KEYS, SHIFT_MASK } from './shared.js';
+import { LEFT_BUTTON, MIDDLE_BUTTON, RIGHT_BUTTON } from './shared.js';
 
-// The key code of a key-down: 112..123 for F1..F12, 0 for every key the handler does not test.
+// The key code of a key-down: F1 to F12 have theirs, every key the handler does not test 0.
 export function keyCode(event) {
-  const f = /^F([1-9]|1[0-2])$/.exec(event.key);
-  return f ? F1 + Number(f[1]) - 1 : 0;
+  return Object.hasOwn(FUNCTION_KEYS, event.key) ? FUNCTION_KEYS[event.key] : 0;
 }
 
+// The characters of keys that type a control character. Tab and Escape type theirs, which no
+// handler tests.
+const CONTROL_CHARACTERS = { Enter: ENTER, Backspace: BACKSPACE, Tab: 9, Escape: 27 };
+
 // The character code of a key that types a character, as the desktop's text box reports it
-// (Enter 13, Backspace 8, Tab 9, Escape 27, Ctrl with a letter its control code, printable
-// characters by their first UTF-16 unit), or null for a key that types none: function, arrow
-// and Delete keys, Cmd shortcuts, and keys an input method or a touch keyboard is composing with.
+// (Enter, Backspace, Tab and Escape their control characters, Ctrl with a letter its control
+// code, printable characters by their first UTF-16 unit), or null for a key that types none:
+// function, arrow and Delete keys, Cmd shortcuts, and keys an input method or a touch keyboard is
+// composing with.
 export function keyAscii(event) {
   if (event.isComposing || event.keyCode === 229) return null;
-  switch (event.key) {
-    case 'Enter':
-      return 13;
-    case 'Backspace':
-      return 8;
-    case 'Tab':
-      return 9;
-    case 'Escape':
-      return 27;
-  }
+  if (Object.hasOwn(CONTROL_CHARACTERS, event.key)) return CONTROL_CHARACTERS[event.key];
   if (event.metaKey || [...event.key].length !== 1) return null;
   const code = event.key.charCodeAt(0);
   // Ctrl with Alt is AltGr on Windows, which types the character itself.
@@ -35,12 +29,15 @@ export function keyAscii(event) {
   return code;
 }
 
-// Shift 1, Ctrl 2, Alt 4, added together.
+// The modifiers held, as the handlers' masks added together.
 export function shiftState(event) {
-  return (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+  return (
+    (event.shiftKey ? SHIFT_MASK : 0) | (event.ctrlKey ? CTRL_MASK : 0) | (event.altKey ? ALT_MASK : 0)
+  );
 }
 
-// Left 1, right 2, middle 4, from a pointer event's button; 0 for any other button.
+// The game's button code of a pointer event's button, the main, middle or secondary one; 0 for
+// any other button.
 export function mouseButton(button) {
-  return { 0: 1, 1: 4, 2: 2 }[button] ?? 0;
+  return { 0: LEFT_BUTTON, 1: MIDDLE_BUTTON, 2: RIGHT_BUTTON }[button] ?? 0;
 }

@@ -9,9 +9,11 @@
 
 extern "C" {
 
-// Gives the canvas its size in device pixels, once, before anything is drawn, and the device
-// pixel ratio it is drawn at.
-RADAMIO_PAGE_IMPORT("canvas") void page_canvas(int width, int height, double ratio);
+// Makes the canvas anew, all black, `width` by `height` device pixels, for `ratio` device pixels
+// to a CSS pixel and `pixelsPerPoint` CSS pixels to a point of a font's size; then the font size
+// is set again before anything is drawn.
+RADAMIO_PAGE_IMPORT("canvas")
+void page_canvas(int width, int height, double ratio, double pixelsPerPoint);
 // Fills whole device pixels: the box with top-left (x, y), `width` by `height`, inside the canvas.
 RADAMIO_PAGE_IMPORT("fill") void page_fill(int x, int y, int width, int height, int rgb);
 // Paints the glyphs of a text, the top-left of its first character cell at (x, y) device pixels;
@@ -24,9 +26,9 @@ RADAMIO_PAGE_IMPORT("font") void page_font(double points);
 RADAMIO_PAGE_IMPORT("lineHeight") double page_line_height();
 
 RADAMIO_PAGE_IMPORT("beep") void page_beep();
-RADAMIO_PAGE_IMPORT("timerInterval") void page_timer_interval(int milliseconds);
-// Switches the timer on (1) or off (0); switching on a running timer leaves its period alone.
-RADAMIO_PAGE_IMPORT("timerEnabled") void page_timer_enabled(int on);
+// Ticks every `milliseconds` from now on, in place of any period the timer ran with.
+RADAMIO_PAGE_IMPORT("startTimer") void page_start_timer(int milliseconds);
+RADAMIO_PAGE_IMPORT("stopTimer") void page_stop_timer();
 // Writes as much of Text1's text as fits into `capacity` bytes at `buffer`; returns its whole
 // length in bytes.
 RADAMIO_PAGE_IMPORT("text1") int page_text1(char* buffer, int capacity);
@@ -35,9 +37,8 @@ RADAMIO_PAGE_IMPORT("setText1") void page_set_text1(const char* text, int length
 // OK button. It returns at once: a page cannot wait for the player inside a handler.
 RADAMIO_PAGE_IMPORT("messageBox")
 void page_message_box(const char* title, int titleLength, const char* text, int length);
-// Reads out a message of the message area: its first and its second line.
-RADAMIO_PAGE_IMPORT("announce")
-void page_announce(const char* line1, int length1, const char* line2, int length2);
+// Hands screen readers the message to announce, its lines separated by a line feed.
+RADAMIO_PAGE_IMPORT("announce") void page_announce(const char* text, int length);
 
 }  // extern "C"
 

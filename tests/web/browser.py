@@ -21,8 +21,8 @@ from serve_web import serve  # noqa: E402
 SITE = None  # set by main() from the command line
 
 # From the moment the page starts: every message added to the live region, in order; the tones
-# played; the intervals running; the function keys and whether the page kept them from the browser;
-# how often the page was hidden.
+# played; the intervals running, and the last one's handler (Timer1's tick); the function keys and
+# whether the page kept them from the browser; how often the page was hidden; the module's exports.
 RECORD = """
 {
 window.__messages = [];
@@ -43,12 +43,21 @@ const setInterval = window.setInterval, clearInterval = window.clearInterval;
 window.setInterval = (...args) => {
   const id = setInterval(...args);
   window.__intervals.add(id);
+  window.__tick = args[0];
   return id;
 };
 window.clearInterval = (id) => {
   window.__intervals.delete(id);
   clearInterval(id);
 };
+for (const name of ['instantiate', 'instantiateStreaming']) {
+  const original = WebAssembly[name];
+  WebAssembly[name] = async (...args) => {
+    const made = await original.apply(WebAssembly, args);
+    window.__exports = made.instance.exports;
+    return made;
+  };
+}
 window.__hidden = 0;
 document.addEventListener('visibilitychange', () => { window.__hidden += document.hidden; });
 window.__functionKeys = [];
@@ -133,6 +142,11 @@ class Browser:
     # What the page shows.
     def messages(self):
         return self.js("return window.__messages")
+
+    def live_region(self):
+        """The texts the live region holds now, one for each of its elements."""
+        return self.js("""return [...document.getElementById('messages').children].map(
+            (p) => p.textContent)""")
 
     def wait_messages(self, count):
         """Waits until the live region has had `count` messages since the page opened."""
@@ -222,11 +236,19 @@ class Browser:
         self.cdp("Input.insertText", text=text)
 
 
+# The status that tells CTest a test was skipped (SKIP_RETURN_CODE).
+SKIPPED = 77
+
+
 def main():
-    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]."""
+    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]. Without a site there,
+    it reports itself skipped."""
     global SITE
-    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
-        sys.exit("%s: no site at %s: make web builds it" % (
-            sys.argv[0], sys.argv[1] if len(sys.argv) > 1 else "(none given)"))
+    if len(sys.argv) < 2:
+        sys.exit("usage: %s SITE_DIR [unittest options]" % sys.argv[0])
+    if not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
+        print("%s: skipped: no site at %s: make web builds it" % (sys.argv[0], sys.argv[1]),
+              file=sys.stderr)
+        sys.exit(SKIPPED)
     SITE = sys.argv.pop(1)
     unittest.main(module="__main__", verbosity=2)

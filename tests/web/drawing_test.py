@@ -275,6 +275,77 @@ class DrawingPersists(unittest.TestCase):
         self.assertEqual(self.pixels_without_bar(), before)
 
 
+class Redraw(unittest.TestCase):
+    """The page drawn again at another scale, as it will be when its pixel ratio or zoom changes:
+    exports.redraw(ratio, css_scale). Chromium rasterises a canvas's text a little differently on
+    screens of different scale factors, so the pages compared run on screens of one factor, and
+    one of them is told another ratio."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.redrawn = browser.Browser(browser.SITE)
+        try:
+            cls.opened = browser.Browser(browser.SITE)
+        except Exception:
+            cls.redrawn.quit()
+            raise
+        cls.opened.cdp("Page.addScriptToEvaluateOnNewDocument", source="""
+            Object.defineProperty(window, 'devicePixelRatio', { get: () => 2 });""")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.redrawn.quit()
+        cls.opened.quit()
+
+    def play(self, page):
+        """Opens the page and plays a put-down, a take-off and a refusal, whose message has two
+        lines; then stops Timer1, so that the cursor bar stays as it is."""
+        page.open()
+        for n in (3, 10):
+            page.type(str(n))
+            page.key("Enter")
+        page.press(9000, 9000, button="right")
+        page.type("1")
+        page.key("Enter")
+        page.wait_messages(5)
+        page.js("for (const id of window.__intervals) clearInterval(id)")
+
+    def test_a_redraw_at_another_ratio_is_a_page_opened_at_it(self):
+        """Drawn again at ratio 2, a page opened at ratio 1 shows what a page opened at ratio 2
+        shows after the same moves, pixel for pixel but for the cursor bar, which blinks."""
+        self.play(self.redrawn)
+        self.play(self.opened)
+        before = Picture(*self.opened.canvas_pixels())
+        self.opened.js("window.__tick()")
+        after = Picture(*self.opened.canvas_pixels())
+        bar = {i for i in range(0, len(before.data), 3)
+               if before.data[i:i + 3] != after.data[i:i + 3]}
+        self.assertTrue(bar)
+        self.assertEqual(self.redrawn.js("return window.__exports.redraw(2, 1)"), 0)
+        page = Picture(*self.redrawn.canvas_pixels())
+        self.assertEqual((page.width, page.height), (before.width, before.height))
+        self.assertEqual((page.width, page.height), (device(15000, 2) + 1, device(7900, 2) + 1))
+        wrong = [divmod(i // 3, page.width)[::-1] for i in range(0, len(page.data), 3)
+                 if i not in bar and page.data[i:i + 3] != before.data[i:i + 3]]
+        self.assertEqual(wrong[:10], [], "%d pixels differ" % len(wrong))
+        self.assertEqual(self.redrawn.errors(), [])
+
+    def test_presses_follow_the_drawing_to_another_css_scale(self):
+        """Drawn again at half the CSS scale, the canvas is half as large, and a press on a
+        pattern where it now shows puts that pattern down."""
+        page = self.redrawn
+        page.open()
+        page.js("window.__exports.redraw(1, 0.5)")
+        size = page.js("""const c = document.getElementById('surface'),
+                                r = c.getBoundingClientRect();
+                          return [c.width, c.height, r.width, r.height];""")
+        self.assertEqual(size, [device(7500, 1) + 1, device(3950, 1) + 1] * 2)
+        x, y = 2000 + 2100 * 2 + 175, 4400 - 175  # pattern 7's anchor cell
+        page.press(x / 2, y / 2)
+        self.assertEqual(page.wait_messages(2)[1], " 7番号が押されました")
+        self.assertEqual(page.errors(), [])
+
+
 if __name__ == "__main__":
     DESKTOP_DRAWING = sys.argv.pop(2) if len(sys.argv) > 2 else None
     browser.main()

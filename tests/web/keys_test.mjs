@@ -1,15 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The browser's keys and buttons become the codes the desktop window hands the game's handlers.
+//   node keys_test.mjs SITE_DIR   (the built site, for the codes the build wrote to shared.js)
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { test } from 'node:test';
+import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import process from 'node:process';
+import { after, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-// keys.js is a browser module: Node would read a .js file outside a package of modules as
-// CommonJS, so it is imported as the module text it is.
-const source = readFileSync(new URL('../../web/keys.js', import.meta.url), 'utf8');
+// keys.js is a browser module that imports the site's shared.js. Node reads a .js file as a
+// module only inside a package of modules: both go into one made for the test.
+const site = process.argv[2];
+if (!site) throw new Error('usage: keys_test.mjs SITE_DIR');
+const folder = mkdtempSync(join(tmpdir(), 'radamio-keys-'));
+after(() => rmSync(folder, { recursive: true, force: true }));
+writeFileSync(join(folder, 'package.json'), '{ "type": "module" }\n');
+copyFileSync(fileURLToPath(new URL('../../web/keys.js', import.meta.url)), join(folder, 'keys.js'));
+copyFileSync(join(site, 'shared.js'), join(folder, 'shared.js'));
 const { keyAscii, keyCode, mouseButton, shiftState } = await import(
-  `data:text/javascript,${encodeURIComponent(source)}`
+  pathToFileURL(join(folder, 'keys.js')).href
 );
 
 const key = (k, more = {}) => ({
@@ -34,6 +45,8 @@ test('function keys have the codes 112 to 123, every other key 0', () => {
     ['1', 0],
     ['Enter', 0],
     ['ArrowLeft', 0],
+    ['toString', 0],
+    ['__proto__', 0],
   ];
   for (const [k, code] of cases) assert.equal(keyCode(key(k)), code, k);
 });

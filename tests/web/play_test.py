@@ -61,10 +61,12 @@ class Play(unittest.TestCase):
         self.assertEqual(self.b.errors(), [])
 
     def expect_messages(self, messages):
-        """The live region has had exactly these messages since the last ones looked at."""
+        """The live region has had exactly these messages since the last ones looked at, and
+        holds the last of them alone."""
         have = self.b.wait_messages(self.seen + len(messages))
         self.assertEqual(have[self.seen:], messages)
         self.seen = len(have)
+        self.assertEqual(self.b.live_region(), have[-1:])
 
     def enter(self, text):
         self.b.type(text)
@@ -76,7 +78,7 @@ class Play(unittest.TestCase):
         self.assertTrue(self.b.timer_running())
         for n in FULL_GAME:
             self.enter(str(n))
-            self.expect_messages([pressed(n)] + (["完成おめでとう"] if n == FULL_GAME[-1] else []))
+            self.expect_messages(["完成おめでとう" if n == FULL_GAME[-1] else pressed(n)])
             self.assertEqual(self.b.text1(), "")
         self.assertEqual(collections.Counter(self.b.colours(FRAME_CELLS)), {
             NAVY: 4, GREEN: 4, TEAL: 4, LIGHT_CYAN: 4, LIGHT_RED: 4, LIGHT_MAGENTA: 4})
@@ -87,7 +89,7 @@ class Play(unittest.TestCase):
         """A left press on a pattern puts it down, and leaves Text1 empty and focused."""
         for n in FULL_GAME:
             self.b.press(*catalogue_cell(n))
-            self.expect_messages([pressed(n)] + (["完成おめでとう"] if n == FULL_GAME[-1] else []))
+            self.expect_messages(["完成おめでとう" if n == FULL_GAME[-1] else pressed(n)])
         self.assertEqual(collections.Counter(self.b.colours(FRAME_CELLS)), {
             NAVY: 4, GREEN: 4, TEAL: 4, LIGHT_CYAN: 4, LIGHT_RED: 4, LIGHT_MAGENTA: 4})
         self.assertEqual(self.b.text1(), "")
@@ -106,18 +108,18 @@ class Play(unittest.TestCase):
         a right press, Enter on an empty entry and a key after a lone blank each take the last
         board off; a middle press does nothing."""
         self.enter("1")
-        self.expect_messages([pressed(1), " 1番号が押されましたが 置けません\n別の番号を選んでください"])
+        self.expect_messages([" 1番号が押されましたが 置けません\n別の番号を選んでください"])
         self.assertEqual(self.b.beeps(), 1)
         for n in FULL_GAME[:-1]:
             self.enter(str(n))
             self.expect_messages([pressed(n)])
         self.enter("1")
-        self.expect_messages([pressed(1), " 1番号が押されましたが\n 同じ色板は２枚までです"])
+        self.expect_messages([" 1番号が押されましたが\n 同じ色板は２枚までです"])
         self.assertEqual(self.b.beeps(), 2)
         self.enter("16")
-        self.expect_messages([pressed(16), "完成おめでとう"])
+        self.expect_messages(["完成おめでとう"])
         self.enter("5")
-        self.expect_messages([pressed(5), "板を取り除いて\nやり直して下さい"])
+        self.expect_messages(["板を取り除いて\nやり直して下さい"])
         self.assertEqual(self.b.beeps(), 2)
         self.assertTrue(self.b.timer_running())
 
@@ -141,12 +143,29 @@ class Play(unittest.TestCase):
         self.b.type("3")
         self.assertEqual((self.b.text1(), len(self.b.messages())), ("3", self.seen))
 
+    def test_the_live_region_holds_the_message_shown(self):
+        """After each handler the live region holds the message the area shows, alone and once: a
+        refusal without the number's message it overwrote, the same refusal again as a new
+        message, and nothing new for the help or a tick."""
+        refusal = " 1番号が押されましたが 置けません\n別の番号を選んでください"
+        self.enter("1")
+        self.expect_messages([refusal])
+        self.b.press(*catalogue_cell(1))
+        self.expect_messages([refusal])
+        self.assertEqual(self.b.beeps(), 2)
+        self.b.key("F1")
+        self.b.key("Enter")
+        browser.wait_for(lambda: self.b.dialog() is None, "the help to close")
+        self.b.js("window.__tick()")
+        self.assertEqual(len(self.b.messages()), self.seen)
+        self.assertEqual(self.b.live_region(), [refusal])
+
     def test_a_message_leaves_no_trace_of_the_last(self):
         """After the congratulation at 20 points, a shorter message at 12 points leaves the rest of
         the message area black."""
         for n in FULL_GAME:
             self.enter(str(n))
-        self.expect_messages([pressed(n) for n in FULL_GAME] + ["完成おめでとう"])
+        self.expect_messages([pressed(n) for n in FULL_GAME[:-1]] + ["完成おめでとう"])
         self.b.press(9000, 9000, button="right")
         self.expect_messages([taken_off(16)])
         # Below the 12-point line, which ends above y = 780, and right of its end near x = 9500;
@@ -206,7 +225,7 @@ class Play(unittest.TestCase):
         self.expect_messages([pressed(3)])
         self.b.compose("１２")
         self.b.key("Enter")
-        self.expect_messages([pressed(12), "12番号が押されましたが 置けません\n別の番号を選んでください"])
+        self.expect_messages(["12番号が押されましたが 置けません\n別の番号を選んでください"])
         self.b.type("1")
         self.b.compose("²")
         self.assertEqual(self.b.text1(), "1²")
@@ -272,7 +291,7 @@ class Play(unittest.TestCase):
 
     def test_the_page_itself(self):
         """Text1 is the focused input named 番号 at its place, size and font; the live region is
-        polite; nothing is stored and nothing is fetched from elsewhere; the page is installable."""
+        polite and lies over the message area; nothing is stored and nothing is fetched from elsewhere; the page is installable."""
         b = self.b
         self.assertEqual(b.driver.title, "ラダミオ")
         text1 = b.js("""
@@ -283,8 +302,11 @@ class Play(unittest.TestCase):
                     s.color, s.backgroundColor, s.borderTopStyle];""")
         self.assertEqual(text1, [True, "番号", [1400, 496, 57, 30], "15px", '"ＭＳ Ｐゴシック"',
                                  "rgb(255, 255, 255)", "rgb(0, 0, 0)", "none"])
-        self.assertEqual(
-            b.js("return document.getElementById('messages').getAttribute('aria-live')"), "polite")
+        live = b.js("""const m = document.getElementById('messages'), r = m.getBoundingClientRect();
+                       return [m.getAttribute('aria-live'), r.left, r.top, r.width, r.height];""")
+        self.assertEqual(live[0], "polite")
+        for have, want in zip(live[1:], [7000 / 15, 500 / 15, 8000 / 15, 1500 / 15]):
+            self.assertAlmostEqual(have, want, delta=1 / 32)  # layout in 64ths of a pixel
         self.assertEqual(b.js("""return [document.cookie, localStorage.length,
                                          sessionStorage.length]"""), ["", 0, 0])
         self.assertEqual(b.driver.execute_async_script(
