@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
 #include <QWindow>
 
@@ -201,8 +202,8 @@ void Form1::paintEvent(QPaintEvent* event) {
   const double ratio = surface_.grid().ratio();
   const QRect image(0, 0, static_cast<int>(surface_.width() / ratio),
                     static_cast<int>(surface_.height() / ratio));
+  for (const QRect& past : QRegion(r).subtracted(image)) painter.fillRect(past, Qt::black);
   const QRect drawn = r & image;
-  if (drawn != r) painter.fillRect(r, Qt::black);
   if (drawn.isEmpty()) return;
   painter.drawImage(QRectF(drawn), imageOf(surface_.pixels(), surface_.grid()),
                     QRectF(QPointF(drawn.topLeft()) * ratio, QSizeF(drawn.size()) * ratio));

@@ -35,6 +35,7 @@ PaintedText::PaintedText() : ruler_(1, 1, QImage::Format_RGB32) { setGrid(grid_)
 void PaintedText::setGrid(const gfx::PixelGrid& grid) {
   grid_ = grid;
   setResolution(ruler_, grid_);
+  canvas_ = QImage();
   fonts_.clear();
   layouts_.clear();
 }
@@ -72,10 +73,16 @@ double PaintedText::advance(std::string_view text, double points) {
 double PaintedText::lineHeight(double points) { return fontAt(points).lineHeight * grid_.ratio(); }
 
 // A static text is placed by its top-left corner: the text hangs below the point.
+// A painter on an image made anew makes its paint engine anew too: texts drawn one after the
+// other into the same pixels share one image.
 void PaintedText::drawText(const gfx::PixelView& view, double x, double y, std::string_view text,
                            double points, gfx::Rgb colour) {
-  QImage image = imageOf(view, grid_);
-  QPainter painter(&image);
+  if (canvas_.constBits() != reinterpret_cast<const uchar*>(view.pixels) ||
+      canvas_.width() != view.width || canvas_.height() != view.height ||
+      canvas_.bytesPerLine() != qsizetype(view.stride) * 4) {
+    canvas_ = imageOf(view, grid_);
+  }
+  QPainter painter(&canvas_);
   painter.setFont(fontAt(points).font);
   painter.setPen(QColor(colour.r, colour.g, colour.b));
   painter.drawStaticText(QPointF(x, y) / grid_.ratio(), layout(text, points));

@@ -59,7 +59,8 @@ class PaintedText final : public gfx::TextRasteriser {
   const QStaticText& layout(std::string_view text, double points);
 
   gfx::PixelGrid grid_{96, 1};
-  QImage ruler_;  // a pixel at the grid's resolution, to measure fonts against
+  QImage ruler_;   // a pixel at the grid's resolution, to measure fonts against
+  QImage canvas_;  // the view drawn on last, kept with its paint engine for the next text
   std::map<double, SizedFont> fonts_;
   std::map<LineKey<std::string>, QStaticText, LineOrder> layouts_;
 };
