@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // Timings of the start-up drawing, a put-down with its take-off, and one cursor tick, on the
-// raster surface at 96 dpi. Run by hand: build/bench/radamio_bench.
+// window's pixel surface with Qt's texts at 96 dpi. Run by hand: build/bench/radamio_bench.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,41 +9,53 @@
 #include "fakes/fake_window.h"
 #include "fakes/recording_surface.h"
 #include "game/game.h"
+#include "game/layout.h"
 #include "game/startup.h"
+#include "input/codes.h"
 #include "input/hint.h"
+#include "input/session.h"
 #include "qt/form1.h"
-#include "qt/raster_surface.h"
+#include "qt/painted_text.h"
 
 namespace {
 
-// The surface of a 1920 x 1080 screen at 96 dpi.
-qt::RasterSurface& screenSurface() {
-  static qt::RasterSurface surface(QSize(1920, 1080), 96, 1);
-  return surface;
-}
+// The window's surface on a screen of 96 dpi.
+struct WindowSurface {
+  qt::PaintedText text;
+  gfx::PixelSurface pixels{game::kDrawnRight, game::kDrawnBottom, gfx::PixelGrid(96, 1), text};
+};
+
+// The session as the window runs it, loaded.
+struct Loaded {
+  Loaded() { session.Form_Load(); }
+
+  WindowSurface surface;
+  fakes::FakeWindow window;
+  input::Session session{surface.pixels, window};
+};
 
 // A fresh surface each time, as at a real start: its image and its caches start empty.
 void StartUpDrawing(benchmark::State& state) {
   for (auto _ : state) {
-    qt::RasterSurface surface(QSize(1920, 1080), 96, 1);
-    gfx::Drawing drawing(surface);
+    WindowSurface surface;
+    gfx::Drawing drawing(surface.pixels);
     feedback::MessageArea messages(drawing);
     game::GameState s;
     game::準備(s, drawing, messages);
-    benchmark::DoNotOptimize(surface.drawnImage().constBits());
+    benchmark::DoNotOptimize(surface.pixels.pixels().pixels);
   }
 }
 BENCHMARK(StartUpDrawing)->Unit(benchmark::kMillisecond);
 
+// Pattern 3 chosen, then a right press, through the session and its kept drawing, as the window
+// hands them on.
 void PutDownAndTakeOff(benchmark::State& state) {
-  fakes::FakeWindow window;
-  game::Game g(screenSurface(), window);
-  g.Form_Load();
+  Loaded game;
   for (auto _ : state) {
-    g.繰り返し(std::int16_t{3});
-    g.繰り返し(std::int16_t{0});
+    game.session.choose(3);
+    game.session.Form_MouseDown(input::kRightButton, 0, 5000, 5000);
   }
-  if (g.state().placed != 0) state.SkipWithError("the board did not come off");
+  if (game.session.state().placed != 0) state.SkipWithError("the board did not come off");
 }
 BENCHMARK(PutDownAndTakeOff)->Unit(benchmark::kMicrosecond);
 
@@ -58,10 +70,8 @@ void HintFromTheEmptyFrame(benchmark::State& state) {
 BENCHMARK(HintFromTheEmptyFrame)->Unit(benchmark::kMicrosecond);
 
 void CursorTick(benchmark::State& state) {
-  fakes::FakeWindow window;
-  game::Game g(screenSurface(), window);
-  g.Form_Load();
-  for (auto _ : state) g.cursor().Timer1_Timer();
+  Loaded game;
+  for (auto _ : state) game.session.Timer1_Timer();
 }
 BENCHMARK(CursorTick)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +80,7 @@ void WindowTick(benchmark::State& state) {
   qt::Form1 form;
   form.Form_Load();
   QCoreApplication::processEvents();
-  for (auto _ : state) form.game().cursor().Timer1_Timer();
+  for (auto _ : state) form.Timer1_Timer();
 }
 BENCHMARK(WindowTick)->Unit(benchmark::kMicrosecond);
 

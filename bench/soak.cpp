@@ -57,7 +57,7 @@ void randomEvent(qt::Form1& form, std::mt19937& random, bool boxesOnly) {
     if (!right && at.x() < form.toPixels(3000) && at.y() < form.toPixels(500)) closeTheBoxSoon();
     QTest::mouseClick(&form, right ? Qt::RightButton : Qt::LeftButton, {}, at);
   } else if (kind < 95) {
-    form.game().cursor().Timer1_Timer();
+    form.Timer1_Timer();
   } else {
     closeTheBoxSoon();
     QTest::keyClick(form.Text1, kind % 2 ? Qt::Key_F1 : Qt::Key_F2);

@@ -34,6 +34,16 @@ void lighten(std::uint32_t* __restrict pixels, const std::uint32_t* __restrict g
 
 int whole(double v) { return static_cast<int>(std::floor(v)); }
 
+// In blocks the compiler turns into a few wide stores each: a fresh image is filled at every
+// start, and a loop of one pixel at a time takes several times the instructions.
+void fillBlack(std::uint32_t* __restrict pixels, std::size_t count) {
+  constexpr std::size_t kBlock = 64;
+  std::size_t i = 0;
+  for (; i + kBlock <= count; i += kBlock)
+    for (std::size_t k = 0; k < kBlock; ++k) pixels[i + k] = kBlackPixel;
+  for (; i < count; ++i) pixels[i] = kBlackPixel;
+}
+
 }  // namespace
 
 PixelSurface::PixelSurface(float right, float bottom, const PixelGrid& grid, TextRasteriser& text)
@@ -49,8 +59,10 @@ void PixelSurface::setGrid(const PixelGrid& grid) {
   const int room = static_cast<int>(std::ceil(grid_.ratio())) + 1;
   const int width = std::max(grid_.toDevice(right_), 0) + 1 + room;
   const int height = std::max(grid_.toDevice(bottom_), 0) + 1 + room;
-  store_.assign(std::size_t(width) * std::size_t(height), kBlackPixel);
-  view_ = {store_.data(), width, height, width};
+  const std::size_t count = std::size_t(width) * std::size_t(height);
+  store_.reset(new std::uint32_t[count]);
+  fillBlack(store_.get(), count);
+  view_ = {store_.get(), width, height, width};
   ink_ = InkTiles(width, height);
   keptLines_.clear();
   dirty_ = image();

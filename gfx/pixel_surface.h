@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -133,7 +134,7 @@ class PixelSurface final : public Surface {
   float right_, bottom_;  // twips
   PixelGrid grid_;
   TextRasteriser& text_;
-  std::vector<std::uint32_t> store_;
+  std::unique_ptr<std::uint32_t[]> store_;
   PixelView view_;
   double points_ = kDesignFontSize;
   InkTiles ink_;

@@ -8,12 +8,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScreen>
+#include <QWindow>
 
 #include "game/layout.h"
 #include "game/texts.h"
-#include "input/keyboard.h"
-#include "input/mouse.h"
 #include "qt/centred_box.h"
 #include "qt/desktop_identity.h"
 #include "qt/key_codes.h"
@@ -25,23 +25,16 @@ namespace {
 
 constexpr int kBoxOpenings = 256;  // openings of one help or hint box before it is made anew
 
-QScreen* screen0() { return QGuiApplication::primaryScreen(); }
-
-// The surface covers the whole desktop, so the maximised window, on any screen, never needs more;
-// it keeps pixels only where something has been drawn.
-QSize desktopSize() {
-  QScreen* s = screen0();
-  return s ? s->virtualSize() : QSize(1920, 1080);
+// Twips to the pixels of `screen`; without one, a plain screen's.
+gfx::PixelGrid gridOf(const QScreen* screen) {
+  if (!screen) return gfx::PixelGrid(96, 1);
+  return gfx::PixelGrid(screen->logicalDotsPerInchX(), screen->devicePixelRatio());
 }
 
-double logicalDpi() {
-  QScreen* s = screen0();
-  return s ? s->logicalDotsPerInchX() : 96.0;
-}
-
-double pixelRatio() {
-  QScreen* s = screen0();
-  return s ? s->devicePixelRatio() : 1.0;
+// The logical pixels that hold every device pixel of `b`.
+QRect logicalRect(const gfx::PixelBox& b, double ratio) {
+  return QRectF(QPointF(b.left, b.top) / ratio, QSizeF(b.width(), b.height()) / ratio)
+      .toAlignedRect();
 }
 
 // The font the help box had before Text1's font became the application's default font: the
@@ -75,10 +68,9 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent),
       Text1(newText1(this)),
       Timer1(new QTimer(this)),
-      surface_(desktopSize(), logicalDpi(), pixelRatio()),
-      game_(surface_, *this),
-      controls_(game_, *this),
-      messageLabel_(new MessageLabel(this, game_.messages())),
+      surface_(game::kDrawnRight, game::kDrawnBottom, gridOf(screen()), text_),
+      session_(surface_, *this),
+      messageLabel_(new MessageLabel(this)),
       endProgram_([this] {
         hide();
         QCoreApplication::exit(0);
@@ -96,12 +88,11 @@ Form1::Form1(QWidget* parent)
   const QSize size(pixels(game::kCreationWidth), pixels(game::kCreationHeight));
   // Centred by its drawing area: setGeometry places the area inside the frame, where move
   // would place the frame and leave the area low by the height of the title bar.
-  if (QScreen* s = screen0()) {
+  if (QScreen* s = screen()) {
     setGeometry(QRect(s->availableGeometry().center() - QRect(QPoint(), size).center(), size));
   } else {
     resize(size);
   }
-  surface_.ensureCovers(size);
 
   Text1->setFont(qt::windowFont(game::kText1FontSize));
   Text1->setFrame(false);
@@ -109,39 +100,37 @@ Form1::Form1(QWidget* parent)
   boxColours.setColor(QPalette::Base, Qt::black);
   boxColours.setColor(QPalette::Text, Qt::white);
   Text1->setPalette(boxColours);
-  Text1->setGeometry(pixels(game::kText1Left), pixels(game::kText1Top), pixels(game::kText1Width),
-                     pixels(game::kText1Height));
   Text1->setAccessibleName(qs(game::kText1Name));
   // The caret blinks with the ticks, not on a timer of its own.
   QApplication::setCursorFlashTime(0);
   Text1->installEventFilter(this);
   Text1->setFocus();
+  placeControls();
 
+  surface_.setFlushHandler(
+      [this](const gfx::PixelBox& b) { repaint(logicalRect(b, surface_.grid().ratio())); });
+  // The blink keeps time to the millisecond: a coarse timer may slip by a twentieth of its period.
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::placeControls() {
+  Text1->setGeometry(pixels(game::kText1Left), pixels(game::kText1Top), pixels(game::kText1Width),
+                     pixels(game::kText1Height));
   messageLabel_->setGeometry(pixels(feedback::kMessageLeft), pixels(feedback::kMessageTop),
                              pixels(feedback::kMessageRight - feedback::kMessageLeft),
                              pixels(feedback::kMessageBottom - feedback::kMessageTop));
-
-  surface_.setFlushHandler([this](const QRect& rect) { repaint(rect); });
-  // The blink keeps time to the millisecond: a coarse timer may slip by a twentieth of its period.
-  Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, [this] {
-    game_.cursor().Timer1_Timer();
-    Text1->setCaretShown(!Text1->caretShown());
-    publish();
-  });
 }
 
-void Form1::Form_Load() {
-  game_.Form_Load();
-  publish();
+void Form1::Form_Load() { respond(session_.Form_Load()); }
+
+void Form1::Timer1_Timer() {
+  const input::Response response = session_.Timer1_Timer();
+  Text1->setCaretShown(!Text1->caretShown());
+  respond(response);
 }
 
-// While the help or the hint box is open the window takes no presses, on its catalogue neither.
-void Form1::choosePattern(int n) {
-  if (QApplication::activeModalWidget()) return;
-  input::choose(controls_, n);
-  publish();
-}
+void Form1::choosePattern(int n) { respond(session_.choose(n)); }
 
 QRect Form1::onScreen(double left, double top, double right, double bottom) const {
   const QPoint topLeft(qRound(toPixels(left)), qRound(toPixels(top)));
@@ -149,20 +138,34 @@ QRect Form1::onScreen(double left, double top, double right, double bottom) cons
   return QRect(topLeft, bottomRight - QPoint(1, 1)).translated(mapToGlobal(QPoint(0, 0)));
 }
 
+// The screen a window is on tells its DPI when it changes; the window tells of a new screen.
+void Form1::followScreen() {
+  QScreen* s = screen();
+  disconnect(screenDpi_);
+  if (s) screenDpi_ = connect(s, &QScreen::logicalDotsPerInchChanged, this, &Form1::followScreen);
+  const gfx::PixelGrid grid = gridOf(s), drawn = surface_.grid();
+  if (grid.dpi() != drawn.dpi() || grid.ratio() != drawn.ratio()) setPixelGrid(grid);
+}
+
+// Drawn anew rather than stretched: at the new scale, edges fall on whole device pixels and texts
+// are rasterised for it.
+void Form1::setPixelGrid(const gfx::PixelGrid& grid) {
+  surface_.setGrid(grid);
+  session_.redraw();
+  (void)surface_.takeDirty();
+  placeControls();
+  update();
+}
+
 void Form1::maximise() { setWindowState(windowState() | Qt::WindowMaximized); }
 
 void Form1::beep() { QApplication::beep(); }
 
-void Form1::setTimerInterval(int milliseconds) { Timer1->setInterval(milliseconds); }
+void Form1::startTimer(int milliseconds) { Timer1->start(milliseconds); }
 
-// Switching on a running timer leaves its period alone.
-void Form1::setTimerEnabled(bool on) {
-  if (!on) {
-    Timer1->stop();
-    Text1->setCaretShown(true);  // no tick will show it again
-  } else if (!Timer1->isActive()) {
-    Timer1->start();
-  }
+void Form1::stopTimer() {
+  Timer1->stop();
+  Text1->setCaretShown(true);  // no tick will show it again
 }
 
 std::string Form1::text1() const { return Text1->text().toStdString(); }
@@ -190,27 +193,27 @@ void Form1::messageBox(std::string_view title, std::string_view text) {
     box_->deleteLater();
     box_ = nullptr;
   }
-  publish();
 }
 
+// The image's whole logical pixels hold everything drawn; past them all is black.
 void Form1::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect r = event->rect();
-  const QRect drawn = r & surface_.drawnArea();
-  // Past the drawn image all is black.
-  if (drawn != r) painter.fillRect(r, Qt::black);
+  const double ratio = surface_.grid().ratio();
+  const QRect image(0, 0, static_cast<int>(surface_.width() / ratio),
+                    static_cast<int>(surface_.height() / ratio));
+  for (const QRect& past : QRegion(r).subtracted(image)) painter.fillRect(past, Qt::black);
+  const QRect drawn = r & image;
   if (drawn.isEmpty()) return;
-  const double dpr = surface_.grid().ratio();
-  painter.drawImage(QRectF(drawn), surface_.drawnImage(),
-                    QRectF(QPointF(drawn.topLeft()) * dpr, QSizeF(drawn.size()) * dpr));
+  painter.drawImage(QRectF(drawn), imageOf(surface_.pixels(), surface_.grid()),
+                    QRectF(QPointF(drawn.topLeft()) * ratio, QSizeF(drawn.size()) * ratio));
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  input::Form_MouseDown(controls_, game_.state().geo, mouseButton(event->button()),
-                        shiftState(event->modifiers()), static_cast<float>(toTwips(p.x())),
-                        static_cast<float>(toTwips(p.y())));
-  publish();
+  respond(session_.Form_MouseDown(mouseButton(event->button()), shiftState(event->modifiers()),
+                                  static_cast<float>(toTwips(p.x())),
+                                  static_cast<float>(toTwips(p.y()))));
 }
 
 // Keys come here from the text box too, when it leaves them unused; those were handled already.
@@ -218,9 +221,12 @@ void Form1::keyPressEvent(QKeyEvent* event) {
   if (focusWidget() == Text1 || !handleKey(*event, false)) QWidget::keyPressEvent(event);
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
-  surface_.ensureCovers(size());
-  QWidget::resizeEvent(event);
+// The window has a screen of its own once it is shown.
+void Form1::showEvent(QShowEvent* event) {
+  connect(windowHandle(), &QWindow::screenChanged, this, &Form1::followScreen,
+          Qt::UniqueConnection);
+  followScreen();
+  QWidget::showEvent(event);
 }
 
 // Key preview: every key reaches the window's key-down handler before the text box sees it.
@@ -234,24 +240,27 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 bool Form1::handleKey(const QKeyEvent& event, bool typedIntoText1) {
   // As with any text box, a key shows the caret at once.
   if (typedIntoText1) Text1->setCaretShown(true);
-  input::After after =
-      input::Form_KeyDown(controls_, keyCode(event), shiftState(event.modifiers()));
-  if (after == input::After::Continue && typedIntoText1) {
-    if (const auto ascii = keyAscii(event)) after = input::text1_KeyPress(controls_, *ascii);
+  input::Response response = session_.Form_KeyDown(keyCode(event), shiftState(event.modifiers()));
+  respond(response);
+  if (!response.ended && typedIntoText1) {
+    if (const auto ascii = keyAscii(event)) {
+      response = session_.text1_KeyPress(*ascii);
+      respond(response);
+    }
   }
-  publish();
-  if (after == input::After::EndProgram) {
-    endProgram_();
-    return true;
-  }
-  return false;
+  return response.ended;
 }
 
-void Form1::publish() {
-  const QRect rect = surface_.takeDirty();
-  if (!rect.isEmpty()) update(rect);
-  messageLabel_->announceIfChanged();
+void Form1::respond(const input::Response& response) {
+  showDrawn();
+  if (response.announcement) messageLabel_->announce(qs(*response.announcement));
   announceFrameChanges(*this);
+  if (response.ended) endProgram_();
+}
+
+void Form1::showDrawn() {
+  const gfx::PixelBox drawn = surface_.takeDirty();
+  if (!drawn.empty()) update(logicalRect(drawn, surface_.grid().ratio()));
 }
 
 }  // namespace qt

@@ -4,14 +4,12 @@
 #include "qt/key_codes.h"
 
 #include "input/codes.h"
+#include "input/session.h"
 
 namespace qt {
 
-int keyCode(const QKeyEvent& event) {
-  const int key = event.key();
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return input::kKeyF1 + (key - Qt::Key_F1);
-  return 0;
-}
+// Qt numbers its function keys in a row from F1; every other key falls outside 1..12.
+int keyCode(const QKeyEvent& event) { return input::functionKeyCode(event.key() - Qt::Key_F1 + 1); }
 
 std::optional<int> keyAscii(const QKeyEvent& event) {
   switch (event.key()) {

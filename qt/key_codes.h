@@ -8,17 +8,19 @@
 
 namespace qt {
 
-// The key code of a key-down: 112..123 for F1..F12, 0 for every key the handler does not test.
+// The key code of a key-down, as input::functionKeyCode gives it: F1..F12 by their codes, every
+// other key 0.
 int keyCode(const QKeyEvent& event);
 
-// The character code of a key that produces a character (Enter 13, Backspace 8, printable
-// characters by their code), or nothing for keys that do not (function, arrow and Delete keys).
+// The character code of a key that produces a character (input::kEnter, input::kBackspace,
+// printable characters by their code), or nothing for keys that do not (function, arrow and Delete
+// keys).
 std::optional<int> keyAscii(const QKeyEvent& event);
 
-// Shift 1, Ctrl 2, Alt 4, added together.
+// input::kShiftMask, kCtrlMask and kAltMask, added together.
 int shiftState(Qt::KeyboardModifiers modifiers);
 
-// Left 1, right 2, middle 4; 0 for any other button.
+// input::kLeftButton, kRightButton or kMiddleButton; 0 for any other button.
 int mouseButton(Qt::MouseButton button);
 
 }  // namespace qt

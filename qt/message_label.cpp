@@ -12,10 +12,6 @@ namespace qt {
 
 namespace {
 
-QString qs(const std::string& text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // The message itself: a label over the message area whose name is what the area shows.
 class MessageText final : public AccessiblePart {
  public:
@@ -75,8 +71,7 @@ QAccessibleInterface* accessibleMessageLabel(const QString&, QObject* object) {
 
 }  // namespace
 
-MessageLabel::MessageLabel(QWidget* window, const feedback::MessageArea& messages)
-    : QWidget(window), messages_(messages) {
+MessageLabel::MessageLabel(QWidget* window) : QWidget(window) {
   static const bool installed = [] {
     QAccessible::installFactory(accessibleMessageLabel);
     return true;
@@ -86,16 +81,10 @@ MessageLabel::MessageLabel(QWidget* window, const feedback::MessageArea& message
   setFocusPolicy(Qt::NoFocus);
 }
 
-QString MessageLabel::text() const {
-  if (messages_.line2().empty()) return qs(messages_.line1());
-  return qs(messages_.line1()) + QLatin1Char('\n') + qs(messages_.line2());
-}
-
 // The label's new name first, for clients that keep names; then the notification, which a
 // screen reader speaks. A label's name change alone it ignores.
-void MessageLabel::announceIfChanged() {
-  if (messages_.written() == announced_) return;
-  announced_ = messages_.written();
+void MessageLabel::announce(const QString& text) {
+  text_ = text;
   if (!QAccessible::isActive()) return;
   auto* area = static_cast<MessageStatusBar*>(QAccessible::queryAccessibleInterface(this));
   QAccessibleEvent renamed(area->notification()->message(), QAccessible::NameChanged);

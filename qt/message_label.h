@@ -6,30 +6,28 @@
 #include <QString>
 #include <QWidget>
 
-#include "feedback/message.h"
-
 namespace qt {
 
 // An invisible stand-in for the message area in the accessibility tree: a widget over the area
 // that draws nothing and lets presses through to the window. Assistive technology sees a status
-// bar holding a notification, and in that a label whose name is the message shown. Each new
-// message shows the notification anew, which screen readers speak without the focus moving.
+// bar holding a notification, and in that a label whose name is the message shown. Each message
+// announced shows the notification anew, which screen readers speak without the focus moving.
 class MessageLabel final : public QWidget {
  public:
-  MessageLabel(QWidget* window, const feedback::MessageArea& messages);
+  explicit MessageLabel(QWidget* window);
 
-  // Both lines of the message, the second on a line of its own when there is one.
-  QString text() const;
-  // Tells assistive technology that a message was written, if one was since the last call,
-  // even the same text again.
-  void announceIfChanged();
+  // The message announced last, both lines, the second on a line of its own when there is one;
+  // empty before the first.
+  const QString& text() const { return text_; }
+  // Takes `text` as the message shown and tells assistive technology, even when it is the same
+  // text again.
+  void announce(const QString& text);
 
  protected:
   void paintEvent(QPaintEvent*) override {}
 
  private:
-  const feedback::MessageArea& messages_;
-  unsigned long announced_ = 0;
+  QString text_;
 };
 
 }  // namespace qt

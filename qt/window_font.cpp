@@ -6,25 +6,30 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "gfx/faces.h"
+
 namespace qt {
 
 namespace {
 
-const QString kFace = QStringLiteral("ＭＳ Ｐゴシック");
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-// Debian ships no font of the window's face. These show the same texts, the first with the
-// same metrics.
-const QStringList kStandIns = {QStringLiteral("IPAPGothic"),       QStringLiteral("IPA Pゴシック"),
-                               QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
-                               QStringLiteral("VL PGothic"),       QStringLiteral("TakaoPGothic")};
+const QString& windowFace() {
+  static const QString face = qs(gfx::kWindowFaces.front().name);
+  return face;
+}
 
+// A face is installed under either of its names; it is asked for by the one Qt knows.
 QString resolveFamily() {
   const QStringList installed = QFontDatabase::families();
-  if (installed.contains(kFace)) return kFace;
-  for (const QString& standIn : kStandIns) {
-    if (installed.contains(standIn)) return standIn;
+  for (const gfx::Face& face : gfx::kWindowFaces) {
+    for (const std::string_view name : {face.name, face.otherName}) {
+      if (!name.empty() && installed.contains(qs(name))) return qs(name);
+    }
   }
-  return kFace;
+  return windowFace();
 }
 
 }  // namespace
@@ -35,7 +40,8 @@ const QString& windowFamily() {
 }
 
 bool japaneseFontInstalled() {
-  return windowFamily() != kFace || !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+  return windowFamily() != windowFace() ||
+         !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
 }
 
 QFont windowFont(double points) {

@@ -8,10 +8,10 @@
 
 namespace qt {
 
-// The family the window's texts are drawn in: the window's face if a font of it is installed,
-// else the first installed of the fonts that stand in for it (IPA PGothic first, which has the
-// same metrics), else the face's own name, for Qt to fall back from. Looked up once, in Qt's
-// font database, so that no text size sends Qt searching for a missing face again.
+// The family the window's texts are drawn in: the first of gfx::kWindowFaces that is installed,
+// by either of its names, else the window's face by its own name, for Qt to fall back from.
+// Looked up once, in Qt's font database, so that no text size sends Qt searching for a missing
+// face again.
 const QString& windowFamily();
 
 // Whether any installed font can show Japanese text; without one, every text of the game is

@@ -160,7 +160,7 @@ TEST_F(Accessibility, PatternButtonsPlayAWholeGame) {
   for (int n = 1; n <= 16; ++n) {
     EXPECT_EQ(buttons[n - 1]->text(QAccessible::Name), QString::number(n) + qs("番"));
     EXPECT_EQ(buttons[n - 1]->text(QAccessible::Description).toStdString(),
-              game::patternWords(form.game().state(), n));
+              game::patternWords(form.session().state(), n));
   }
   EXPECT_EQ(buttons[0]->rect(), onScreen(2000, 2650, 2350, 3000));
   EXPECT_EQ(buttons[15]->rect(), onScreen(8300, 6850, 8650, 7200));
@@ -172,7 +172,7 @@ TEST_F(Accessibility, PatternButtonsPlayAWholeGame) {
   QStringList seen;
   for (const QList<QVariant>& change : shownInText1) seen << change.at(0).toString();
   EXPECT_EQ(seen, expected);
-  EXPECT_EQ(form.game().state().placed, 6);
+  EXPECT_EQ(form.session().state().placed, 6);
   EXPECT_EQ(message->text(QAccessible::Name), qs("完成おめでとう"));
   EXPECT_FALSE(form.Timer1->isActive());
   EXPECT_EQ(frame->cellAt(1, 5)->text(QAccessible::Name), qs("16番 赤紫"))
@@ -195,11 +195,11 @@ TEST_F(Accessibility, PatternButtonsWaitForTheHelpBox) {
   });
   QTest::keyClick(form.Text1, Qt::Key_F1);
   ASSERT_TRUE(pressed);
-  EXPECT_EQ(form.game().state().placed, 0);
+  EXPECT_EQ(form.session().state().placed, 0);
   EXPECT_EQ(message->text(QAccessible::Name), qs("置き方の番号は"));
   EXPECT_EQ(form.Text1->text(), QString());
   press(4);
-  EXPECT_EQ(form.game().state().placed, 1);
+  EXPECT_EQ(form.session().state().placed, 1);
 }
 
 // The frame and the catalogue are no widgets: the window's only widgets are Text1 and the

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "qt/form1.h"
+#include "support/ticks.h"
 
 namespace {
 
@@ -25,14 +26,7 @@ struct Caret : ::testing::Test {
     ASSERT_TRUE(form.Text1->hasFocus());
   }
 
-  // One real tick of Timer1, without waiting half a second for it.
-  void tick() {
-    const int blink = form.game().cursor().blink();
-    form.Timer1->setInterval(1);
-    form.Timer1->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() != blink; }));
-    form.Timer1->stop();
-  }
+  void tick() { ASSERT_NO_FATAL_FAILURE(support::tickOnce(form)); }
 
   // Text1 as it is drawn, in device pixels.
   QImage text1() { return form.Text1->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -6,9 +6,9 @@
 //
 // Usage: desktop_drawing [--scale N] [--no-text] [STEP...] [--write PICTURE] [--texts TEXTS]
 //                        [--compare SHOT.png X,Y] [--side-by-side OUT.png]
-// The desktop edition draws on its raster surface at 96 dpi, N device pixels a pixel (1 unless
+// The desktop edition draws on its pixel surface at 96 dpi, N device pixels a pixel (1 unless
 // given), with every text left out under --no-text. After the start-up, steps are played on its
-// game in order: --type TEXT types the characters into Text1, --enter presses Enter, --click X,Y
+// session in order: --type TEXT types the characters into Text1, --enter presses Enter, --click X,Y
 // left-clicks at (X, Y) twips, --tick ticks Timer1 once. --write saves the drawing, all the game
 // draws (game/layout.h), in the format its name ends in; --texts writes one line per text drawn:
 // the left, top, width and height of its cell in device pixels. --compare takes the drawing area
@@ -27,13 +27,11 @@
 #include <vector>
 
 #include "fakes/fake_window.h"
-#include "game/game.h"
 #include "game/layout.h"
-#include "input/game_controls.h"
-#include "input/keyboard.h"
-#include "input/mouse.h"
-#include "qt/raster_surface.h"
-#include "qt/window_font.h"
+#include "input/codes.h"
+#include "input/session.h"
+#include "qt/painted_text.h"
+#include "support/surface_image.h"
 #include "support/text_box.h"
 
 namespace {
@@ -43,36 +41,37 @@ constexpr double kDpi = 96;
 // every side, for the advance and line height of two rasterisers and for glyphs that overhang.
 constexpr int kTextMargin = 3;
 
-// Forwards to the raster surface, texts only if asked to, and notes every text's cell.
+// Forwards to the pixel surface, texts only if asked to, and notes every text's cell.
 class NotingSurface final : public gfx::Surface {
  public:
-  NotingSurface(qt::RasterSurface& raster, bool withText) : raster_(raster), withText_(withText) {}
+  NotingSurface(gfx::PixelSurface& pixels, qt::PaintedText& text, bool withText)
+      : pixels_(pixels), text_(text), withText_(withText) {}
 
   void fillRect(float x1, float y1, float x2, float y2, gfx::Rgb c) override {
-    raster_.fillRect(x1, y1, x2, y2, c);
+    pixels_.fillRect(x1, y1, x2, y2, c);
   }
-  void setPixel(float x, float y, gfx::Rgb c) override { raster_.setPixel(x, y, c); }
-  void drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
-    if (withText_) raster_.drawText(x, y, text, c);
-    const QFontMetricsF metrics(qt::windowFont(points_), &raster_.drawnImage());
-    const QString s = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const gfx::PixelGrid& grid = raster_.grid();
-    textCells.push_back(QRectF(grid.toDeviceExact(x), grid.toDeviceExact(y),
-                               metrics.horizontalAdvance(s) * grid.ratio(),
-                               metrics.height() * grid.ratio()));
+  void setPixel(float x, float y, gfx::Rgb c) override { pixels_.setPixel(x, y, c); }
+  float drawText(float x, float y, std::string_view text, gfx::Rgb c) override {
+    const gfx::PixelGrid& grid = pixels_.grid();
+    const double advance = text_.advance(text, points_);
+    textCells.push_back(
+        QRectF(grid.toDeviceExact(x), grid.toDeviceExact(y), advance, text_.lineHeight(points_)));
+    if (withText_) return pixels_.drawText(x, y, text, c);
+    return static_cast<float>(grid.toTwips(advance / grid.ratio()));
   }
   void setFontSize(double points) override {
     points_ = points;
-    raster_.setFontSize(points);
+    pixels_.setFontSize(points);
   }
-  float lineHeight() const override { return raster_.lineHeight(); }
-  void flush() override { raster_.flush(); }
+  float lineHeight() const override { return pixels_.lineHeight(); }
+  void flush() override { pixels_.flush(); }
 
   // Each text's cell from its pen, its advance wide and a line high, in device pixels.
   std::vector<QRectF> textCells;
 
  private:
-  qt::RasterSurface& raster_;
+  gfx::PixelSurface& pixels_;
+  qt::PaintedText& text_;
   bool withText_;
   double points_ = gfx::kDesignFontSize;
 };
@@ -278,51 +277,51 @@ std::optional<Request> readCommandLine(int argc, char** argv) {
   return r;
 }
 
-// The desktop edition's game on its raster surface, offscreen.
+// The desktop edition's session on its pixel surface, offscreen.
 struct DesktopGame {
   explicit DesktopGame(const Request& r)
-      : raster(QSize(1100, 600), kDpi, r.scale), surface(raster, r.withText) {}
+      : pixels(game::kDrawnRight, game::kDrawnBottom, gfx::PixelGrid(kDpi, r.scale), text),
+        surface(pixels, text, r.withText) {}
 
   // Plays the step; false if it ended the program.
   bool play(const Step& step) {
     if (step.name == "--type") {
       for (const QChar c : QString::fromStdString(step.value)) {
-        if (input::text1_KeyPress(controls, c.unicode()) == input::After::EndProgram) return false;
+        if (session.text1_KeyPress(c.unicode()).ended) return false;
         support::apply(window.text, c.unicode());
       }
     } else if (step.name == "--enter") {
-      return input::text1_KeyPress(controls, input::kEnter) != input::After::EndProgram;
+      return !session.text1_KeyPress(input::kEnter).ended;
     } else if (step.name == "--click") {
       const QPoint p = parsePoint(step.value);
-      input::Form_MouseDown(controls, game.state().geo, input::kLeftButton, 0, float(p.x()),
-                            float(p.y()));
+      session.Form_MouseDown(input::kLeftButton, 0, float(p.x()), float(p.y()));
     } else if (step.name == "--tick") {
-      game.cursor().Timer1_Timer();
+      session.Timer1_Timer();
     }
     return true;
   }
 
   // All the game draws, in device pixels.
   QImage drawing() const {
-    const QPoint corner = raster.devicePixel(game::kDrawnRight, game::kDrawnBottom);
-    return raster.toImage(QRect(QPoint(0, 0), corner));
+    const QPoint corner = support::devicePixel(pixels, game::kDrawnRight, game::kDrawnBottom);
+    return support::surfaceImage(pixels, QRect(QPoint(0, 0), corner));
   }
 
   // The cursor bar where it stands now, in device pixels.
   QRect cursorBar() const {
-    const gfx::Geometry& g = game.state().geo;
+    const gfx::Geometry& g = session.state().geo;
     const float x = float(g.xp * g.mas + g.sx0) + float(g.spa0) / 3;
     const float y = float(g.yp * g.mas + g.sy0 - g.mas) + float(g.spa) / 2 + float(g.spa0) / 3;
-    return QRect(raster.devicePixel(x, y),
-                 raster.devicePixel(x + float(g.mas - g.spa - g.spa0),
-                                    y + float(g.spa0) + float(g.spa) / 2));
+    return QRect(support::devicePixel(pixels, x, y),
+                 support::devicePixel(pixels, x + float(g.mas - g.spa - g.spa0),
+                                      y + float(g.spa0) + float(g.spa) / 2));
   }
 
-  qt::RasterSurface raster;
+  qt::PaintedText text;
+  gfx::PixelSurface pixels;
   NotingSurface surface;
   fakes::FakeWindow window;
-  game::Game game{surface, window};
-  input::GameControls controls{game, window};
+  input::Session session{surface, window};
 };
 
 bool writeTexts(const QString& path, const std::vector<QRectF>& cells) {
@@ -359,7 +358,7 @@ int compareWithShot(const DesktopGame& d, const QImage& desktop, const Request& 
   const QImage shot =
       loaded.convertToFormat(QImage::Format_RGB32).copy(QRect(r.origin, desktop.size()));
   if (!r.sideBySide.isEmpty()) saveSideBySide(desktop, shot, r.sideBySide);
-  return compare(desktop, shot, textBoxes(d.surface.textCells, d.raster.grid().ratio()),
+  return compare(desktop, shot, textBoxes(d.surface.textCells, d.pixels.grid().ratio()),
                  d.cursorBar());
 }
 
@@ -371,7 +370,7 @@ int main(int argc, char** argv) {
   const std::optional<Request> request = readCommandLine(argc, argv);
   if (!request) return 2;
   DesktopGame d(*request);
-  d.game.Form_Load();
+  d.session.Form_Load();
   for (const Step& step : request->steps) {
     if (!d.play(step)) return 2;
   }

@@ -67,7 +67,7 @@ TEST(NoJapaneseFont, TheGameStillPlays) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   QTest::keyClick(form.Text1, Qt::Key_3);
   QTest::keyClick(form.Text1, Qt::Key_Return);
-  EXPECT_EQ(form.game().state().placed, 1);
+  EXPECT_EQ(form.session().state().placed, 1);
   const QPoint cell(qRound(form.toPixels(3925)), qRound(form.toPixels(725)));
   EXPECT_EQ(form.grab().toImage().pixel(cell), qRgb(0, 0, 128));
 }

@@ -15,6 +15,7 @@
 #include "support/case_name.h"
 #include "support/frame_pixels.h"
 #include "support/full_game.h"
+#include "support/ticks.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::vector<int>& kSolution = support::kFullGame;
 struct Play : support::WindowFixture {
   // What the window shows, not only what was drawn.
   std::string frameMismatch() {
-    return support::frameMismatch(form.grab().toImage(), form.surface(), form.game().state());
+    return support::frameMismatch(form.grab().toImage(), form.surface(), form.session().state());
   }
 
   // The middle of pattern n's anchor cell in the catalogue, in window pixels.
@@ -54,12 +55,12 @@ TEST_P(WholeGame, FillsTheFrameAndClearsItAgain) {
     EXPECT_EQ(form.Text1->text(), QString());
     ASSERT_EQ(frameMismatch(), "") << "after pattern " << n;
   }
-  EXPECT_EQ(form.game().state().placed, 6);
+  EXPECT_EQ(form.session().state().placed, 6);
   EXPECT_FALSE(form.Timer1->isActive());
   for (int left = 5; left >= 0; --left) {
     GetParam().takeOff(*this);
     EXPECT_EQ(form.Text1->text(), QString());
-    EXPECT_EQ(form.game().state().placed, left);
+    EXPECT_EQ(form.session().state().placed, left);
     ASSERT_EQ(frameMismatch(), "") << "with " << left << " boards left";
     EXPECT_TRUE(form.Timer1->isActive());
   }
@@ -87,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and a take-off, no white pixel is left anywhere inside the frame.
 TEST_F(Play, TakeOffLeavesNoBarBehind) {
   QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(4));  // the cursor moves to (1, 3)
-  form.game().cursor().Timer1_Timer();
-  ASSERT_EQ(form.game().cursor().blink(), 15);
+  form.Timer1_Timer();
   const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(1273)));
   ASSERT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));
   QTest::mouseClick(&form, Qt::RightButton, {}, QPoint(300, 300));
@@ -121,18 +121,18 @@ struct PressSpy : QObject {
 TEST_F(Play, PressesOverTheMessageAreaReachTheWindow) {
   QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(4));
   QTest::mouseClick(&form, Qt::LeftButton, {}, patternPoint(10));
-  ASSERT_EQ(form.game().state().placed, 2);
+  ASSERT_EQ(form.session().state().placed, 2);
   const QPoint area(qRound(form.toPixels(11000)), qRound(form.toPixels(1250)));
   PressSpy spy;
   QCoreApplication::instance()->installEventFilter(&spy);
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, area);
-  EXPECT_EQ(form.game().state().placed, 2) << "a left press over the message area did something";
-  EXPECT_EQ(form.game().messages().line1(), "10番号が押されました");
+  EXPECT_EQ(form.session().state().placed, 2) << "a left press over the message area did something";
+  EXPECT_EQ(form.session().message(), "10番号が押されました");
   QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, area);
   QCoreApplication::instance()->removeEventFilter(&spy);
-  EXPECT_EQ(form.game().state().placed, 1)
+  EXPECT_EQ(form.session().state().placed, 1)
       << "a right press over the message area took nothing off";
-  EXPECT_EQ(form.game().messages().line1(), "10番を取り除きました");
+  EXPECT_EQ(form.session().message(), "10番を取り除きました");
   std::vector<std::string> receivers;
   for (QWidget* w : spy.receivers) {
     const QRect r = w->geometry();
@@ -147,17 +147,14 @@ TEST_F(Play, PressesOverTheMessageAreaReachTheWindow) {
   EXPECT_EQ(receivers, (std::vector<std::string>{"the window", "the window"}));
 }
 
-// The cursor bar blinks on the first free cell at each tick: white, then black.
+// The cursor bar blinks on the first free cell at each tick of Timer1: white, then black.
 TEST_F(Play, CursorBarBlinksOnTheFirstFreeCell) {
+  form.Timer1->stop();
   const QPoint bar(qRound(form.toPixels(3900)), qRound(form.toPixels(573)));
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));  // nothing before the first tick
-  form.Timer1->setInterval(5);                                 // not to wait half a second a blink
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() == 15; }));
-  form.Timer1->stop();
+  ASSERT_NO_FATAL_FAILURE(support::tickOnce(form));
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(255, 255, 255));
-  form.Timer1->start();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() == 0; }));
-  form.Timer1->stop();
+  ASSERT_NO_FATAL_FAILURE(support::tickOnce(form));
   EXPECT_EQ(form.grab().toImage().pixel(bar), qRgb(0, 0, 0));
 }
 
@@ -176,14 +173,7 @@ TEST_F(Play, CaretBlinksWithTheTicks) {
         if (image.pixel(x, y) != qRgb(0, 0, 0)) return true;
     return false;
   };
-  // One real tick of Timer1, without waiting half a second for it.
-  const auto tick = [&] {
-    const int blink = form.game().cursor().blink();
-    form.Timer1->setInterval(1);
-    form.Timer1->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.game().cursor().blink() != blink; }));
-    form.Timer1->stop();
-  };
+  const auto tick = [&] { ASSERT_NO_FATAL_FAILURE(support::tickOnce(form)); };
   EXPECT_EQ(QApplication::cursorFlashTime(), 0);
   EXPECT_TRUE(caretDrawn());
   tick();
@@ -217,7 +207,7 @@ TEST_F(Play, TickRepaintsOnlyTheBarAtOnce) {
   QCoreApplication::processEvents();  // let start-up's own repaint happen first
   PaintSpy spy;
   form.installEventFilter(&spy);
-  form.game().cursor().Timer1_Timer();
+  form.Timer1_Timer();
   form.removeEventFilter(&spy);
   ASSERT_EQ(spy.rects.size(), 1u);
   const QRect bar = spy.rects[0];

@@ -12,12 +12,15 @@
 #include <QScreen>
 #include <QTest>
 
+#include "fakes/fake_window.h"
+#include "game/layout.h"
 #include "gfx/drawing.h"
 #include "qt/form1.h"
 #include "qt/window_font.h"
 #include "support/desktop_font.h"
 #include "support/image_difference.h"
 #include "support/message_boxes.h"
+#include "support/surface_image.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -83,17 +86,29 @@ TEST_F(Window, FaceShowsEveryJapaneseText) {
   for (const QChar c : texts) EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
 }
 
-// Key preview: F4 typed into Text1 reaches the window's handler and ends the program; so does
-// "q", which never reaches the box.
-TEST_F(Window, KeysReachTheWindowBeforeTheTextBox) {
-  QTest::keyClick(form.Text1, Qt::Key_F4);
-  EXPECT_EQ(ended, 1);
-  QTest::keyClicks(form.Text1, "12");
-  QTest::keyClick(form.Text1, Qt::Key_Q);
-  EXPECT_EQ(ended, 2);
-  EXPECT_EQ(form.Text1->text(), QString("12"));
-  QTest::keyClick(form.Text1, Qt::Key_F4, Qt::AltModifier);
-  EXPECT_EQ(ended, 3);
+// Key preview: F4 typed into Text1 reaches the window's handler and ends the program, with Alt
+// held too; so does "q", which never reaches the box.
+TEST(WindowKeys, ReachTheWindowBeforeTheTextBox) {
+  const struct {
+    const char* what;
+    QString typedFirst;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } quits[] = {{"F4", "", Qt::Key_F4, Qt::NoModifier},
+               {"q after 12", "12", Qt::Key_Q, Qt::NoModifier},
+               {"Alt+F4", "", Qt::Key_F4, Qt::AltModifier}};
+  for (const auto& quit : quits) {
+    qt::Form1 form;
+    int ended = 0;
+    form.setEndProgram([&] { ++ended; });
+    form.Form_Load();
+    QTest::keyClicks(form.Text1, quit.typedFirst);
+    EXPECT_EQ(ended, 0) << quit.what;
+    QTest::keyClick(form.Text1, quit.key, quit.modifiers);
+    EXPECT_EQ(ended, 1) << quit.what;
+    EXPECT_EQ(form.Text1->text(), quit.typedFirst) << quit.what;
+    EXPECT_TRUE(form.session().ended()) << quit.what;
+  }
 }
 
 // At creation, before it is maximised, the drawing area itself is centred on the screen.
@@ -158,14 +173,14 @@ TEST_F(Window, FullWidthNumbersPutBoardsDown) {
   }
   EXPECT_EQ(form.Text1->text(), QString::fromUtf8("４"));
   QTest::keyClick(form.Text1, Qt::Key_Return);
-  EXPECT_EQ(form.game().state().placed, 1);
-  EXPECT_EQ(form.game().state().hn(0), 4);
+  EXPECT_EQ(form.session().state().placed, 1);
+  EXPECT_EQ(form.session().state().hn(0), 4);
   QInputMethodEvent commit;
   commit.setCommitString(QString::fromUtf8("１０"));
   QApplication::sendEvent(form.Text1, &commit);
   QTest::keyClick(form.Text1, Qt::Key_Return);
-  EXPECT_EQ(form.game().state().placed, 2);
-  EXPECT_EQ(form.game().state().hn(1), 10);
+  EXPECT_EQ(form.session().state().placed, 2);
+  EXPECT_EQ(form.session().state().hn(1), 10);
   EXPECT_EQ(form.Text1->text(), QString());
 }
 
@@ -196,7 +211,14 @@ Shown shownAndHeld(qt::Form1& form, const QRect& region) {
   const QRect device(QPoint(qRound(region.x() * ratio), qRound(region.y() * ratio)),
                      QSize(qRound(region.width() * ratio), qRound(region.height() * ratio)));
   return {form.grab(region).toImage().convertToFormat(QImage::Format_RGB32),
-          form.surface().toImage(device)};
+          support::surfaceImage(form.surface(), device)};
+}
+
+// The logical pixels the surface's image covers whole: the window shows the image there.
+QRect imageArea(qt::Form1& form) {
+  const double ratio = form.surface().grid().ratio();
+  return QRect(0, 0, static_cast<int>(form.surface().width() / ratio),
+               static_cast<int>(form.surface().height() / ratio));
 }
 
 // Every part of the window that is repainted shows exactly the surface's picture: the pixels
@@ -205,7 +227,7 @@ TEST_F(Window, ShowsExactlyWhatTheSurfaceHolds) {
   form.showNormal();
   form.resize(1200, 900);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  const QRect drawn = form.surface().drawnArea();
+  const QRect drawn = imageArea(form);
   ASSERT_LT(drawn.width(), form.width()) << "the window reaches past the drawn pixels";
   ASSERT_LT(drawn.height(), form.height());
   const struct {
@@ -224,23 +246,24 @@ TEST_F(Window, ShowsExactlyWhatTheSurfaceHolds) {
 }
 
 // On a screen as large as 7680 x 4320, the window made that large shows exactly the surface's
-// picture after boxes are drawn and erased anywhere, far corner included, also once it has been
-// minimised and shown again.
+// picture after boxes are drawn and erased anywhere on it, across its far edges too, and black
+// from there to the window's far corner, also once it has been minimised and shown again.
 TEST_F(Window, RepaintsExactlyWhenAsLargeAsAnEightKScreen) {
   form.showNormal();
   form.resize(7680, 4320);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ASSERT_EQ(form.size(), QSize(7680, 4320));
+  const QRect image = imageArea(form);
   gfx::Drawing d(form.surface());
   const auto box = [&](int left, int top, int right, int bottom, int colour) {
     d.fillBox(gfx::Corner::Absolute, 15.0f * left, 15.0f * top, gfx::Corner::Absolute,
               15.0f * right, 15.0f * bottom, colour);
   };
-  box(7000, 4000, 7679, 4319, 4);  // dark red to the bottom-right corner
-  box(7300, 4100, 7400, 4200, 0);  // with a hole in it
-  box(3000, 2000, 3100, 2100, 9);  // a box and its erasing
-  box(3000, 2000, 3100, 2100, 0);
-  d.plotPoint(gfx::Corner::Absolute, 15.0f * 5000, 15.0f * 3000);
+  box(900, 450, 7679, 4319, 4);  // dark red from inside the image to the window's far corner
+  box(950, 470, 970, 490, 0);    // with a hole in it
+  box(300, 200, 400, 300, 9);    // a box and its erasing
+  box(300, 200, 400, 300, 0);
+  d.plotPoint(gfx::Corner::Absolute, 15.0f * 500, 15.0f * 320);
   d.refresh();
   form.showMinimized();
   form.showNormal();
@@ -248,10 +271,11 @@ TEST_F(Window, RepaintsExactlyWhenAsLargeAsAnEightKScreen) {
   const struct {
     const char* what;
     QRect region;
-  } regions[] = {{"the game's corner and past it", QRect(0, 0, 1000, 800)},
-                 {"the far corner", QRect(6800, 3800, 880, 520)},
-                 {"where a box was erased", QRect(2900, 1900, 300, 300)},
-                 {"around a point", QRect(4900, 2900, 200, 200)}};
+  } regions[] = {{"the game's corner and past it", QRect(0, 0, 1200, 800)},
+                 {"across the image's far corner", QRect(880, 420, 400, 300)},
+                 {"the window's far corner", QRect(6800, 3800, 880, 520)},
+                 {"where a box was erased", QRect(250, 150, 200, 200)},
+                 {"around a point", QRect(450, 270, 100, 100)}};
   for (const auto& [what, region] : regions) {
     const Shown shown = shownAndHeld(form, region);
     EXPECT_EQ(support::imageDifference(shown.window, shown.surface), "") << what;
@@ -259,10 +283,91 @@ TEST_F(Window, RepaintsExactlyWhenAsLargeAsAnEightKScreen) {
   const auto shownAt = [&](int x, int y) {
     return form.grab(QRect(x, y, 1, 1)).toImage().pixel(0, 0);
   };
-  EXPECT_EQ(shownAt(7679, 4319), qRgb(128, 0, 0));
-  EXPECT_EQ(shownAt(7350, 4150), qRgb(0, 0, 0));
-  EXPECT_EQ(shownAt(3050, 2050), qRgb(0, 0, 0));
-  EXPECT_EQ(shownAt(5000, 3000), qRgb(255, 255, 255));
+  EXPECT_EQ(shownAt(image.right(), image.bottom()), qRgb(128, 0, 0));
+  EXPECT_EQ(shownAt(image.right() + 1, image.bottom()), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(7679, 4319), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(960, 480), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(350, 250), qRgb(0, 0, 0));
+  EXPECT_EQ(shownAt(500, 320), qRgb(255, 255, 255));
+}
+
+// The game played from the start on a pixel surface of its own, as a window at `grid` draws it.
+struct PlayedFromTheStart {
+  explicit PlayedFromTheStart(const gfx::PixelGrid& grid)
+      : surface(game::kDrawnRight, game::kDrawnBottom, grid, text) {
+    session.Form_Load();
+  }
+
+  qt::PaintedText text;
+  gfx::PixelSurface surface;
+  fakes::FakeWindow window;
+  input::Session session{surface, window};
+};
+
+// Whether every pixel of the frame's left border, across its middle row, is pure black or white,
+// and some white: a border stretched from another scale is not.
+bool crispBorder(const QImage& picture, const QPoint& from, const QPoint& to) {
+  int white = 0;
+  for (int x = from.x(); x <= to.x(); ++x) {
+    const QRgb p = picture.pixel(x, from.y());
+    if (p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255)) return false;
+    white += p == qRgb(255, 255, 255);
+  }
+  return white > 0;
+}
+
+// Moved to a screen of another DPI and scale, the window draws everything again there: its
+// pixels are those of the same game played from the start at that scale, and back on its first
+// screen, those of the game played there, its frame's border crisp.
+TEST(WindowOnAnotherScreen, DrawsEverythingAgainAtItsScale) {
+  qt::Form1 form;
+  form.setEndProgram([] {});
+  form.Form_Load();
+  form.Timer1->stop();  // the ticks are the test's alone
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.showNormal();
+  form.resize(1200, 800);
+  const gfx::PixelGrid first = form.surface().grid();
+  const gfx::PixelGrid other(first.dpi() * 1.25, first.ratio() == 1.5 ? 2 : 1.5);
+  PlayedFromTheStart atFirst(first), atOther(other);
+  const auto before = [](auto choose) {
+    choose(4);
+    choose(5);  // refused
+  };
+  const auto after = [](auto choose, auto tick) {
+    choose(10);
+    tick();
+  };
+  before([&](int n) { form.choosePattern(n); });
+  form.setPixelGrid(other);
+  for (PlayedFromTheStart* p : {&atFirst, &atOther}) before([&](int n) { p->session.choose(n); });
+  EXPECT_EQ(support::imageDifference(support::surfaceImage(form.surface()),
+                                     support::surfaceImage(atOther.surface)),
+            "")
+      << "drawn again at the other scale";
+  after([&](int n) { form.choosePattern(n); }, [&] { form.Timer1_Timer(); });
+  for (PlayedFromTheStart* p : {&atFirst, &atOther}) {
+    after([&](int n) { p->session.choose(n); }, [&] { p->session.Timer1_Timer(); });
+  }
+  EXPECT_EQ(support::imageDifference(support::surfaceImage(form.surface()),
+                                     support::surfaceImage(atOther.surface)),
+            "")
+      << "played on at the other scale";
+  form.followScreen();
+  ASSERT_DOUBLE_EQ(form.surface().grid().ratio(), first.ratio());
+  EXPECT_EQ(support::imageDifference(support::surfaceImage(form.surface()),
+                                     support::surfaceImage(atFirst.surface)),
+            "")
+      << "drawn again back on the first screen";
+  QCoreApplication::processEvents();
+  const Shown shown = shownAndHeld(form, QRect(0, 0, 800, 600));
+  EXPECT_EQ(support::imageDifference(shown.window, shown.surface), "");
+  const QPoint from = support::devicePixel(form.surface(), 3600, 1075),
+               to = support::devicePixel(form.surface(), 3740, 1075);
+  EXPECT_TRUE(crispBorder(shown.window, from, to));
+  EXPECT_EQ(form.Text1->geometry().topLeft(),
+            QPoint(qRound(form.toPixels(game::kText1Left)), qRound(form.toPixels(game::kText1Top))))
+      << "Text1 stays where the game's layout puts it";
 }
 
 }  // namespace

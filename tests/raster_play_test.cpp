@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// A long random game on the real raster surface: the state's invariants hold and the frame on
-// the image always shows the boards the state holds, in their shades.
+// A long random game on the window's pixel surface with Qt's texts: the state's invariants hold
+// and the frame on the image always shows the boards the state holds, in their shades.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "fakes/fake_window.h"
 #include "game/game.h"
+#include "game/layout.h"
+#include "qt/painted_text.h"
 #include "support/frame_pixels.h"
 #include "support/invariants.h"
 #include "support/random_numbers.h"
@@ -15,7 +17,8 @@
 namespace {
 
 TEST(RasterPlay, FrameShowsTheStateAfterEveryStep) {
-  qt::RasterSurface surface(QSize(1100, 700), 96, 1);
+  qt::PaintedText text;
+  gfx::PixelSurface surface(game::kDrawnRight, game::kDrawnBottom, {96, 1}, text);
   fakes::FakeWindow window;
   game::Game g(surface, window);
   g.Form_Load();

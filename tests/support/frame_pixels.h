@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// What the frame should look like on a raster surface, cell by cell, from the game's state.
+// What the frame should look like on a pixel surface, cell by cell, from the game's state.
 #pragma once
 
 #include <QColor>
@@ -8,7 +8,8 @@
 
 #include "game/state.h"
 #include "gfx/palette.h"
-#include "qt/raster_surface.h"
+#include "gfx/pixel_surface.h"
+#include "support/surface_image.h"
 
 namespace support {
 
@@ -29,8 +30,8 @@ inline int expectedCellColour(const game::GameState& s, int col, int row) {
 // The palette entry of the pixel `pixelAt` finds at the centre of frame cell (col, row), or -1
 // for another colour.
 template <class PixelAt>
-int cellColourOnScreen(PixelAt pixelAt, const qt::RasterSurface& surface, int col, int row) {
-  const QRgb c = pixelAt(surface.devicePixel(3400 + 350 * col + 175, 550 + 350 * row - 175));
+int cellColourOnScreen(PixelAt pixelAt, const gfx::PixelSurface& surface, int col, int row) {
+  const QRgb c = pixelAt(devicePixel(surface, 3400 + 350 * col + 175, 550 + 350 * row - 175));
   return gfx::paletteIndexOf({static_cast<std::uint8_t>(qRed(c)),
                               static_cast<std::uint8_t>(qGreen(c)),
                               static_cast<std::uint8_t>(qBlue(c))});
@@ -39,7 +40,7 @@ int cellColourOnScreen(PixelAt pixelAt, const qt::RasterSurface& surface, int co
 // Empty when every interior cell shows the colour the state implies; else the first mismatch.
 // `pixelAt(p)` reads device pixel p of the picture checked.
 template <class PixelAt>
-std::string frameMismatchOf(PixelAt pixelAt, const qt::RasterSurface& surface,
+std::string frameMismatchOf(PixelAt pixelAt, const gfx::PixelSurface& surface,
                             const game::GameState& s) {
   for (int col = 1; col <= 8; ++col) {
     for (int row = 1; row <= 3; ++row) {
@@ -54,14 +55,14 @@ std::string frameMismatchOf(PixelAt pixelAt, const qt::RasterSurface& surface,
 }
 
 // The frame as the window shows it, in an image of the window.
-inline std::string frameMismatch(const QImage& window, const qt::RasterSurface& surface,
+inline std::string frameMismatch(const QImage& window, const gfx::PixelSurface& surface,
                                  const game::GameState& s) {
   return frameMismatchOf([&](QPoint p) { return window.pixel(p); }, surface, s);
 }
 
 // The frame as drawn on the surface.
-inline std::string frameMismatch(const qt::RasterSurface& surface, const game::GameState& s) {
-  return frameMismatchOf([&](QPoint p) { return surface.pixel(p); }, surface, s);
+inline std::string frameMismatch(const gfx::PixelSurface& surface, const game::GameState& s) {
+  return frameMismatchOf([&](QPoint p) { return surface.pixel(p.x(), p.y()); }, surface, s);
 }
 
 }  // namespace support
