@@ -2,12 +2,12 @@
 # SPDX-License-Identifier: MIT
 # make run: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test headless, the unit tests again under
-#   the sanitizers and under valgrind.
+#   the sanitizers and the core's under valgrind.
 # make build: build only.  make package: the Debian package, build/radamio_<version>_<arch>.deb.
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
-# make memcheck: the unit tests under valgrind's memcheck, in build-memcheck/ (make test runs them
-#   too).
+# make memcheck: the unit tests under valgrind's memcheck, in build-memcheck/ (make test runs the
+#   core's).
 # make wasm-test: the core's unit tests and the fuzzer's seeds as WebAssembly under Node.js, in
 #   build-web/ (make test runs them too).
 # make format: formats every C and C++ file with clang-format (make test fails on one that is not).
@@ -18,6 +18,9 @@
 # make windows: the Windows edition, build-win/radamio.exe.  make windows-zip: it zipped for handing
 # out, build-win/radamio-<version>-windows-x64.zip.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# What make memcheck builds in build-memcheck/, and the label of the tests it runs there.
+MEMCHECK_TARGETS ?= all
+MEMCHECK_LABEL ?= unit
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 WEB_PORT ?= 8000
@@ -30,12 +33,16 @@ run: check-display deps release
 	./build/radamio
 
 # The browser tests in build/ hold the page in build-web/site against the desktop's drawing, and
-# the Windows tests in build-win/ the .exe against it.
+# the Windows tests in build-win/ the .exe against it. Under valgrind only the core's tests run
+# here: the Qt tests would add minutes, most of them building their tree, and make memcheck runs
+# them.
+test: MEMCHECK_TARGETS = core_tests
+test: MEMCHECK_LABEL = core
 test: deps web-build release asan memcheck-build fuzz-build windows
 	cmake --build build-win -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
-	$(MAKE) --no-print-directory memcheck-run
+	$(MAKE) --no-print-directory memcheck-run MEMCHECK_LABEL=$(MEMCHECK_LABEL)
 	cd build-web && ctest --output-on-failure
 	cd build-win && ctest --output-on-failure
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
@@ -100,10 +107,10 @@ memcheck: deps memcheck-build memcheck-run
 memcheck-build:
 	cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) \
 	  -DRADAMIO_MEMCHECK=ON
-	cmake --build build-memcheck -j $(JOBS)
+	cmake --build build-memcheck -j $(JOBS) --target $(MEMCHECK_TARGETS)
 
 memcheck-run:
-	cd build-memcheck && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
+	cd build-memcheck && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L $(MEMCHECK_LABEL)
 
 format:
 	scripts/format.sh
