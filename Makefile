@@ -1,11 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The ラダミオ developers
 # SPDX-License-Identifier: MIT
 # make run: install what is missing, build, start the game.
-# make test: install what is missing, build, run every test headless (plus one sanitizer run).
+# make test: install what is missing, build, run every test headless, the unit tests again under
+#   the sanitizers and the core's under valgrind.
 # make build: build only.  make package: the Debian package, build/radamio_<version>_<arch>.deb.
 # make screenshot: docs/screenshot.png, taken from the game itself under its own X server.
 # make fuzz [FUZZ_SECONDS=600]: the input fuzzer for that long (make test runs it for 30 s).
-# make memcheck: the unit tests under valgrind's memcheck.
+# make memcheck: the unit tests under valgrind's memcheck, in build-memcheck/ (make test runs the
+#   core's).
 # make wasm-test: the core's unit tests and the fuzzer's seeds as WebAssembly under Node.js, in
 #   build-web/ (make test runs them too).
 # make format: formats every C and C++ file with clang-format (make test fails on one that is not).
@@ -16,22 +18,31 @@
 # make windows: the Windows edition, build-win/radamio.exe.  make windows-zip: it zipped for handing
 # out, build-win/radamio-<version>-windows-x64.zip.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# What make memcheck builds in build-memcheck/, and the label of the tests it runs there.
+MEMCHECK_TARGETS ?= all
+MEMCHECK_LABEL ?= unit
 CONFIGURE = -DRADAMIO_WERROR=ON
 FUZZ_SECONDS ?= 600
 WEB_PORT ?= 8000
 
-.PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck package screenshot \
-	check-display web web-build web-run wasm-test golden format windows windows-zip
+.PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck memcheck-build \
+	memcheck-run package screenshot check-display web web-build web-run wasm-test golden format \
+	windows windows-zip
 
 run: check-display deps release
 	./build/radamio
 
 # The browser tests in build/ hold the page in build-web/site against the desktop's drawing, and
-# the Windows tests in build-win/ the .exe against it.
-test: deps web-build release asan fuzz-build windows
+# the Windows tests in build-win/ the .exe against it. Under valgrind only the core's tests run
+# here: the Qt tests would add minutes, most of them building their tree, and make memcheck runs
+# them.
+test: MEMCHECK_TARGETS = core_tests
+test: MEMCHECK_LABEL = core
+test: deps web-build release asan memcheck-build fuzz-build windows
 	cmake --build build-win -j $(JOBS)
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L unit
+	$(MAKE) --no-print-directory memcheck-run MEMCHECK_LABEL=$(MEMCHECK_LABEL)
 	cd build-web && ctest --output-on-failure
 	cd build-win && ctest --output-on-failure
 	$(MAKE) --no-print-directory fuzz-run FUZZ_SECONDS=30
@@ -90,15 +101,17 @@ fuzz-run:
 	build-fuzz/fuzz/radamio_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	  -timeout=10 build-fuzz/corpus fuzz/seeds
 
-# Debug information, optimised like the release, and no sanitizer: valgrind brings its own.
-memcheck: deps
-	cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE)
-	cmake --build build-memcheck -j $(JOBS) --target core_tests qt_tests font_fallback_test radamio
-	for t in core_tests qt_tests font_fallback_test; do \
-	  QT_QPA_PLATFORM=offscreen valgrind --error-exitcode=1 --errors-for-leak-kinds=definite \
-	    --leak-check=full --show-leak-kinds=definite --num-callers=30 \
-	    --suppressions=tests/valgrind.supp build-memcheck/tests/$$t --gtest_brief=1 || exit 1; \
-	done
+# Debug information, optimised like the release, and no sanitizer: valgrind brings its own. The
+# tree runs every unit test program under valgrind (tests/CMakeLists.txt says how).
+memcheck: deps memcheck-build memcheck-run
+
+memcheck-build:
+	cmake -S . -B build-memcheck -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE) \
+	  -DRADAMIO_MEMCHECK=ON
+	cmake --build build-memcheck -j $(JOBS) --target $(MEMCHECK_TARGETS)
+
+memcheck-run:
+	cd build-memcheck && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -L $(MEMCHECK_LABEL)
 
 format:
 	scripts/format.sh

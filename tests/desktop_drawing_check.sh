@@ -3,22 +3,27 @@
 # SPDX-License-Identifier: MIT
 # The desktop edition's drawing, as the Windows edition's tests compare with it, tells drawings
 # apart: a screenshot of the same game passes; one message digit changed, or one board fewer,
-# does not.
-# Usage: desktop_drawing_check.sh DESKTOP_DRAWING
+# does not, and says so with its status for a difference, 1.
+# Usage: desktop_drawing_check.sh [RUNNER...] DESKTOP_DRAWING
+# RUNNER, valgrind with its options say, runs each drawing; its own errors must give a status
+# other than 1.
 set -u
-desktop=$1
+desktop=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 refused=(--type 7 --enter --click 8475,7025 --type 1 --enter)
-"$desktop" "${refused[@]}" --write "$work/refused.png" >/dev/null 2>&1 ||
+"${desktop[@]}" "${refused[@]}" --write "$work/refused.png" ||
   { echo "desktop_drawing cannot draw" >&2; exit 1; }
 
-"$desktop" "${refused[@]}" --compare "$work/refused.png" 0,0 >/dev/null 2>&1 ||
+"${desktop[@]}" "${refused[@]}" --compare "$work/refused.png" 0,0 ||
   { echo "the same game does not compare the same" >&2; exit 1; }
 for other in "--type 7 --enter --click 8475,7025 --type 3 --enter" "--type 7 --enter --type 1 --enter"; do
   # shellcheck disable=SC2086
-  if "$desktop" $other --compare "$work/refused.png" 0,0 >/dev/null 2>&1; then
-    echo "after $other the drawing compares the same as after ${refused[*]}" >&2
+  "${desktop[@]}" $other --compare "$work/refused.png" 0,0
+  status=$?
+  if [ "$status" != 1 ]; then
+    echo "after $other the comparison with the drawing after ${refused[*]} ends with status" \
+      "$status, not 1 (differs)" >&2
     exit 1
   fi
 done

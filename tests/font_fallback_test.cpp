@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "qt/form1.h"
 #include "qt/window_font.h"
+#include "support/shown_texts.h"
 
 namespace {
 
@@ -33,8 +38,28 @@ void useLatinFontsOnly() {
   qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
 }
 
-// The program as a user starts it, on the offscreen platform: its first line on standard error,
-// and whether it was still running once it had said it.
+// The desktop made here has no font for the game's Japanese: every text of the game that is not
+// plain ASCII has a character the window's font cannot show, so the warning below is due.
+TEST(NoJapaneseFont, TheWindowFontCannotShowTheGamesTexts) {
+  const support::Texts shown = support::shownTexts(SOURCE_DIR);
+  ASSERT_EQ(shown.problems, std::vector<std::string>());
+  const QFontMetrics metrics(qt::windowFont(12));
+  int japanese = 0;
+  for (const std::string& text : shown.texts) {
+    const QList<uint> characters = QString::fromStdString(text).toUcs4();
+    if (std::all_of(characters.begin(), characters.end(), [](uint c) { return c < 0x80; }))
+      continue;
+    ++japanese;
+    EXPECT_FALSE(std::all_of(characters.begin(), characters.end(), [&](uint c) {
+      return c == '\r' || metrics.inFontUcs4(c);
+    })) << text;
+  }
+  EXPECT_GT(japanese, 0);
+}
+
+// The program as a user starts it, on the offscreen platform: the game's own judgement agrees
+// that no Japanese font is installed; its first line on standard error; whether it was still
+// running once it had said it.
 TEST(NoJapaneseFont, TheGameSaysWhichPackageToInstallAndStarts) {
   ASSERT_FALSE(qt::japaneseFontInstalled()) << "the font configuration still has Japanese";
   QProcess game;

@@ -11,16 +11,23 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fakes/fake_window.h"
 #include "game/layout.h"
+#include "game/texts.h"
 #include "gfx/drawing.h"
+#include "input/hint.h"
 #include "qt/form1.h"
 #include "qt/window_font.h"
 #include "support/desktop_font.h"
 #include "support/image_difference.h"
 #include "support/message_boxes.h"
 #include "support/surface_image.h"
+#include "support/shown_texts.h"
 #include "support/window_fixture.h"
 
 namespace {
@@ -75,15 +82,23 @@ TEST_F(Window, FaceResolvesToTheFirstInstalledStandIn) {
   EXPECT_TRUE(qt::japaneseFontInstalled());
 }
 
-// The window's face resolves to an installed font that has a glyph for every character of the
-// game's messages and help, whatever name that font goes by.
-TEST_F(Window, FaceShowsEveryJapaneseText) {
-  const QString texts = QString::fromUtf8(
-      "置き方の番号は押されましたが 置けません別の番号を選んでください同じ色板は２枚までです"
-      "板を取り除いてやり直して下さい完成おめでとう番を取り除きました"
-      "6枚の色板を使って枠のなかを埋めて下さい左クリックで板をを置きます右クリック0123456789");
+// The window's face resolves to an installed font that has a glyph for every character of every
+// text the game shows (its words, the help, the hint, the numbers), whatever name that font goes
+// by. The carriage returns that part the help's lines are no characters to draw.
+TEST_F(Window, FaceShowsEveryText) {
+  const support::Texts shown = support::shownTexts(SOURCE_DIR);
+  EXPECT_EQ(shown.problems, std::vector<std::string>());
+  for (const std::string_view compiled : {game::kTitle, game::kBlocked1, input::kHintDeadEnd}) {
+    EXPECT_NE(std::find(shown.texts.begin(), shown.texts.end(), compiled), shown.texts.end())
+        << "the headers were read wrong: " << compiled << " is missing";
+  }
   const QFontMetrics metrics(form.font());
-  for (const QChar c : texts) EXPECT_TRUE(metrics.inFont(c)) << QString(c).toStdString();
+  for (const std::string& text : shown.texts) {
+    for (const uint c : QString::fromStdString(text).toUcs4()) {
+      if (c == '\r') continue;
+      EXPECT_TRUE(metrics.inFontUcs4(c)) << "U+" << std::hex << c << " of \"" << text << '"';
+    }
+  }
 }
 
 // Key preview: F4 typed into Text1 reaches the window's handler and ends the program, with Alt

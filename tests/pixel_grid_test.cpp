@@ -23,6 +23,8 @@ struct Point {
   int device;
 };
 
+void PrintTo(const Point& p, std::ostream* os) { *os << p.rule; }
+
 class TwipsToDevicePixels : public ::testing::TestWithParam<Point> {};
 
 // A point lies in the device pixel nearest to twips * dpi / 1440 * ratio, halves going up.

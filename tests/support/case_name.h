@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace support {
 
@@ -26,10 +28,22 @@ inline std::string caseName(std::string_view rule) {
   return name;
 }
 
-// For INSTANTIATE_TEST_SUITE_P: names each row after its `rule`.
+// A row's struct has its own printer beside it, `void PrintTo(const Row&, std::ostream*)`, that
+// prints its rule. GoogleTest prints every row as it registers the table, and without a printer
+// it prints the struct's bytes, padding included, which memcheck reports as reads of
+// uninitialised memory.
+template <class Row>
+concept PrintsItself = requires(const Row& row, std::ostream* os) {
+  PrintTo(row, os);
+};
+
+// For INSTANTIATE_TEST_SUITE_P: names each row after its `rule`. It takes only rows that print
+// themselves, so that a table missing its printer does not compile.
 struct NameByRule {
   template <class Info>
   std::string operator()(const Info& info) const {
+    static_assert(PrintsItself<std::remove_cvref_t<decltype(info.param)>>,
+                  "give the row's struct a PrintTo that prints its rule");
     return caseName(info.param.rule);
   }
 };

@@ -6,7 +6,8 @@
 //   node compare_with_native.mjs NATIVE_CORE_TESTS WASM_REPORT.json
 // NATIVE_CORE_TESTS is run here; WASM_REPORT.json is GoogleTest's JSON report of the WebAssembly
 // run. The list below is kept honest too: an entry that passes as WebAssembly, or names no test of
-// the native build, fails the comparison.
+// the native build, fails the comparison. Without the native build there is nothing to compare
+// with: the comparison ends with status 77, which ctest reports as skipped.
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -40,10 +41,12 @@ function outcomes(reportPath) {
   return result;
 }
 
+const kSkipped = 77;
+
 function nativeOutcomes(binary) {
   if (!existsSync(binary)) {
-    process.stderr.write(`no native core_tests at ${binary}: build it first (make build)\n`);
-    process.exit(1);
+    process.stderr.write(`SKIP: no native core_tests at ${binary}: make build builds it\n`);
+    process.exit(kSkipped);
   }
   const folder = mkdtempSync(join(tmpdir(), 'core_tests-'));
   try {

@@ -236,19 +236,25 @@ class Browser:
         self.cdp("Input.insertText", text=text)
 
 
-# The status that tells CTest a test was skipped (SKIP_RETURN_CODE).
+# The status ctest takes for a skipped test (SKIP_RETURN_CODE).
 SKIPPED = 77
 
 
+def skip_unless(present, what):
+    """Ends the test as skipped unless `present`: what it needs from another build is missing, and
+    `what` says what, where, and how to build it."""
+    if not present:
+        print("SKIP: no %s" % what, file=sys.stderr)
+        sys.exit(SKIPPED)
+
+
 def main():
-    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]. Without a site there,
-    it reports itself skipped."""
+    """Runs the test module: python3 TEST.py SITE_DIR [unittest options]. Without the site, the
+    test is skipped."""
     global SITE
     if len(sys.argv) < 2:
         sys.exit("usage: %s SITE_DIR [unittest options]" % sys.argv[0])
-    if not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
-        print("%s: skipped: no site at %s: make web builds it" % (sys.argv[0], sys.argv[1]),
-              file=sys.stderr)
-        sys.exit(SKIPPED)
+    skip_unless(os.path.isfile(os.path.join(sys.argv[1], "index.html")),
+                "site at %s: make web builds it" % sys.argv[1])
     SITE = sys.argv.pop(1)
     unittest.main(module="__main__", verbosity=2)

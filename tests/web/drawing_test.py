@@ -347,5 +347,9 @@ class Redraw(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    DESKTOP_DRAWING = sys.argv.pop(2) if len(sys.argv) > 2 else None
+    if len(sys.argv) < 3:
+        sys.exit("usage: %s SITE_DIR DESKTOP_DRAWING [unittest options]" % sys.argv[0])
+    DESKTOP_DRAWING = sys.argv.pop(2)
+    browser.skip_unless(os.access(DESKTOP_DRAWING, os.X_OK),
+                        "desktop_drawing at %s: make build builds it" % DESKTOP_DRAWING)
     browser.main()

@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: MIT
 # The core's suites built for Windows all pass under wine, death tests included (GoogleTest runs
 # each in a new process of its own, as on Windows), and exactly the tests that pass on Linux pass
-# there too.
-# Usage: core_tests.sh CORE_TESTS.exe [LINUX_CORE_TESTS]
+# there too. Without the Linux build's core_tests the suites still run, and fail the test if they
+# fail, but then the test reports itself skipped: the comparison could not be made.
+# Usage: core_tests.sh CORE_TESTS.exe LINUX_CORE_TESTS
 set -u
 windows=$1
-linux=${2:-}
+linux=$2
 source "$(dirname "$0")/wine_session.sh"
 
 passed() { sed -n 's/^\[       OK \] \([^ ]*\).*/\1/p' "$1" | sort; }
@@ -22,10 +23,7 @@ fi
 passed "$WORK/windows.log" >"$WORK/windows.passed"
 echo "under wine: $(wc -l <"$WORK/windows.passed") tests passed," \
   "$(grep -c '^\[  SKIPPED \] .* ms)$' "$WORK/windows.log") skipped"
-if [ -z "$linux" ]; then
-  echo "no Linux build given: the two lists were not compared"
-  exit 0
-fi
+skip_unless_built "$linux"
 # The German number test makes its locale with Linux's localedef: it is built on Linux alone.
 "$linux" --gtest_filter=-GermanNumbers.* >"$WORK/linux.log" 2>&1 ||
   { echo "the core's tests failed on Linux" >&2; exit 1; }

@@ -46,6 +46,8 @@ struct Mapping {
   RECT cell;  // frame cell (1, 1), (3750, 550)-(4100, 900) twips, edges included
 };
 
+void PrintTo(const Mapping& m, std::ostream* os) { *os << m.rule; }
+
 class TwipsToPixels : public ::testing::TestWithParam<Mapping> {};
 
 // A point lies in pixel floor(twips * dpi / 1440 + 0.5), and a box covers the pixels of both of

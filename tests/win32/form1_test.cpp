@@ -221,6 +221,8 @@ struct Ending {
   bool alt;
 };
 
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.rule; }
+
 class EndingKeys : public Form1Test, public ::testing::WithParamInterface<Ending> {};
 
 // These keys end the program at once; a letter that ends it never reaches the box.

@@ -14,6 +14,7 @@ probe=$2
 desktop=$3
 out=$4
 source "$(dirname "$0")/wine_session.sh"
+skip_unless_built "$desktop"
 start_display
 mkdir -p "$out"
 

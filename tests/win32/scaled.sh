@@ -12,6 +12,7 @@ desktop=$2
 out=$3
 scale=$4
 source "$(dirname "$0")/wine_session.sh"
+skip_unless_built "$desktop"
 mkdir -p "$out"
 
 fail() {

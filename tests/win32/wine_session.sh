@@ -5,6 +5,7 @@
 # Sourcing it sets the trap; start_display [WIDTHxHEIGHT] starts Xvfb (1920x1080 unless told)
 # and openbox and sets DISPLAY. The waits are the desktop tests' own (../e2e/xvfb.sh):
 # game_window prints the game's window id once it is shown, game_ended waits for the game.
+# skip_unless_built ends a test that lacks a program from the desktop edition's build as skipped.
 
 : "${WINEPREFIX:?the tests need the wine prefix of the run in WINEPREFIX}"
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -17,6 +18,14 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh"
 stop_more() {
   wineserver -k 2>/dev/null
   rm -rf "$WORK"
+}
+
+# Ends the test with status 77, which ctest reports as skipped, unless PROGRAM, from the desktop
+# edition's build, is there to compare with.
+skip_unless_built() {  # PROGRAM
+  [ -x "$1" ] && return 0
+  echo "SKIP: no program of the desktop edition's build at '$1': make build builds it" >&2
+  exit 77
 }
 
 start_display() {  # [WIDTHxHEIGHT]
