@@ -13,7 +13,7 @@
 
 #include "fakes/fake_window.h"
 #include "game/game.h"
-#include "gfx/recording_surface.h"
+#include "fakes/recording_surface.h"
 #include "input/help.h"
 #include "input/hint.h"
 #include "support/full_game.h"
@@ -67,14 +67,14 @@ inline Texts shownTexts(const std::string& sourceDir) {
   }
   all.texts.push_back(input::helpText());
 
-  gfx::RecordingSurface surface;
+  fakes::RecordingSurface surface;
   fakes::FakeWindow window;
   game::Game game(surface, window);
   game.Form_Load();
   all.texts.push_back(input::hintText(game.state()));
   for (int n : kFullGame) game.繰り返し(static_cast<std::int16_t>(n));
   for (const auto& op : surface.ops())
-    if (op.kind == gfx::DrawOp::Kind::Text) all.texts.push_back(op.text);
+    if (op.kind == fakes::DrawOp::Kind::Text) all.texts.push_back(op.text);
   return all;
 }
 
