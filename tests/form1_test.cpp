@@ -26,8 +26,8 @@
 #include "support/desktop_font.h"
 #include "support/image_difference.h"
 #include "support/message_boxes.h"
-#include "support/surface_image.h"
 #include "support/shown_texts.h"
+#include "support/surface_image.h"
 #include "support/window_fixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "fakes/fake_window.h"
-#include "game/game.h"
 #include "fakes/recording_surface.h"
+#include "game/game.h"
 #include "input/help.h"
 #include "input/hint.h"
 #include "support/full_game.h"
