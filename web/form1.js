@@ -4,6 +4,7 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
+import { keepFocus } from './focus.js';
 import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
 import { BACKSPACE, F1, F2, F4, LEFT_BUTTON, RIGHT_BUTTON } from './shared.js';
 import { TEXT1, WINDOW_FACES } from './shared.js';
@@ -271,7 +272,7 @@ export async function startForm1(doc, wasmUrl) {
   memory = exports.memory;
   exports._initialize?.();
 
-  // Touch players' bar and the fit to the viewport, around the load event.
+  // Touch players' bar, the fit to the viewport and the one tab stop, around the load event.
   const press = (button, shift, x, y) => call(() => exports.mouseDown(button, shift, x, y));
   const bar = touchBar(win, doc.getElementById('bar'), text1, {
     help: () => call(() => exports.keyDown(F1, 0)),
@@ -279,6 +280,7 @@ export async function startForm1(doc, wasmUrl) {
     takeOff: () => press(RIGHT_BUTTON, 0, 0, 0),
   });
   const fit = fitToViewport(win, { text1, live, bar });
+  keepFocus(doc, text1, bar.buttons, [box]);
   text1.focus({ preventScroll: true });
   call(() => exports.load(fit.now.ratio, fit.now.scale));
   fit.watch((ratio, scale) => call(() => exports.redraw(ratio, scale)));

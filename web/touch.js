@@ -107,6 +107,8 @@ export function touchBar(win, bar, text1, actions) {
     },
     // Puts the bar below or beside the drawing, its top-left corner at (left, top) CSS pixels.
     place,
+    // The bar's buttons, in order, where it shows.
+    buttons: () => (bar.hidden ? [] : [...bar.querySelectorAll('button')]),
     // Whether the key is the focused button's own: Enter and the blank press it, Tab leaves it.
     ownsKey: (event) =>
       !bar.hidden && bar.contains(event.target) && ['Enter', ' ', 'Tab'].includes(event.key),

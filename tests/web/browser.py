@@ -78,7 +78,11 @@ KEYS = {  # key: (code, windowsVirtualKeyCode, text)
     "F4": ("F4", 115, ""),
     " ": ("Space", 32, " "),
     "?": ("Slash", 191, "?"),
+    "Tab": ("Tab", 9, ""),
 }
+
+# The DevTools protocol's modifier bit for Shift.
+SHIFT = 8
 
 
 def wait_for(condition, what, seconds=10):
