@@ -4,6 +4,7 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
+import { readyEndNotice, showEnd } from './ended.js';
 import { keepFocus } from './focus.js';
 import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
 import { BACKSPACE, F1, F2, F4, LEFT_BUTTON, RIGHT_BUTTON } from './shared.js';
@@ -15,8 +16,9 @@ const utf8 = new TextEncoder();
 const text = new TextDecoder();
 
 // Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
-// canvas #surface), #Text1, #messages (the live region), #box (the message box) and #bar (the
-// touch bar). Resolves once the start-up has been drawn, with the module's exports.
+// canvas #surface), #Text1, #messages (the live region), #box (the message box), #bar (the touch
+// bar) and #ended (the notice that the game has ended). Resolves once the start-up has been drawn,
+// with the module's exports.
 export async function startForm1(doc, wasmUrl) {
   const win = doc.defaultView;
   const form = doc.getElementById('form1');
@@ -24,6 +26,7 @@ export async function startForm1(doc, wasmUrl) {
   const text1 = doc.getElementById('Text1');
   const live = doc.getElementById('messages');
   const box = doc.getElementById('box');
+  const notice = doc.getElementById('ended');
   // Kept in memory rather than on the graphics card, where a reset would clear it: the game
   // draws what it drew again only for another scale.
   const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
@@ -235,16 +238,14 @@ export async function startForm1(doc, wasmUrl) {
   const ENOSYS = 52;
   const wasi = new Proxy(system, { get: (calls, name) => calls[name] ?? (() => ENOSYS) });
 
-  // Ending the program: the page closes where the browser lets a script close it (a window
-  // with nothing to go back to, as an installed app's); otherwise the game stops where it
-  // stands, with no timer and no input.
+  // Ending the program: the game stops where it stands, with no timer and no input, and the
+  // window closes or tells that it has ended.
   const end = () => {
     stopped = true;
     stopTimer();
     boxes.length = 0;
     if (box.open) box.close();
-    doc.body.inert = true;
-    win.close();
+    showEnd(win, notice);
   };
 
   // Runs one of the module's entry points and ends the program when it answers that the
@@ -280,7 +281,8 @@ export async function startForm1(doc, wasmUrl) {
     takeOff: () => press(RIGHT_BUTTON, 0, 0, 0),
   });
   const fit = fitToViewport(win, { text1, live, bar });
-  keepFocus(doc, text1, bar.buttons, [box]);
+  keepFocus(doc, text1, bar.buttons, [box, notice]);
+  readyEndNotice(win, notice);
   text1.focus({ preventScroll: true });
   call(() => exports.load(fit.now.ratio, fit.now.scale));
   fit.watch((ratio, scale) => call(() => exports.redraw(ratio, scale)));
