@@ -16,10 +16,14 @@
 
 namespace {
 
-// The canvas is sized by the ratio times the scale; beyond this it would cost more memory than
-// it shows.
-constexpr double kMinRatio = 0.5;
-constexpr double kMaxRatio = 4;
+// The canvas has the ratio times the CSS scale device pixels to 15 twips. Past this many it would
+// cost more memory than it shows (4001 x 2108 device pixels for the whole drawing); below, too
+// few for anything to be seen.
+constexpr double kMinDensity = 0.05;
+constexpr double kMaxDensity = 4;
+// The drawing from a sixty-fourth of its size to four times its size.
+constexpr double kMinScale = 1.0 / 64;
+constexpr double kMaxScale = 4;
 
 int length(std::string_view text) { return static_cast<int>(text.size()); }
 
@@ -50,9 +54,24 @@ class PageWindow final : public game::WindowServices {
   }
 };
 
+// A device pixel ratio and a CSS scale the canvas can be made for.
+struct Density {
+  double ratio;
+  double scale;
+};
+
+// The scale as asked for, within its bounds; the ratio bounded so that the canvas keeps its CSS
+// size and the drawing its place whatever the ratio: beyond the bounds the canvas is stretched or
+// shrunk to its size on the screen.
+Density usable(double devicePixelRatio, double cssScale) {
+  const auto given = [](double value) { return std::isfinite(value) && value > 0 ? value : 1; };
+  const double scale = std::clamp(given(cssScale), kMinScale, kMaxScale);
+  return {std::clamp(given(devicePixelRatio), kMinDensity / scale, kMaxDensity / scale), scale};
+}
+
 // The page's window and its game, made by the load event and kept for the page's whole life.
 struct Page {
-  explicit Page(double ratio) : surface(ratio, 1) {}
+  explicit Page(Density d) : surface(d.ratio, d.scale) {}
 
   web::CanvasSurface surface;
   PageWindow window;
@@ -60,11 +79,6 @@ struct Page {
 };
 
 std::optional<Page> page;
-
-double usableRatio(double ratio) {
-  if (!std::isfinite(ratio) || ratio <= 0) return 1;
-  return std::clamp(ratio, kMinRatio, kMaxRatio);
-}
 
 // Hands the page what the session answered: the message to announce, if any. Returns 1 once the
 // program has ended, 0 while it goes on.
@@ -84,11 +98,12 @@ int handle(Event event) {
 
 }  // namespace
 
-// The load event, once: sizes the canvas for `devicePixelRatio`, draws the start-up and starts
-// the timer. Each export returns 1 once the program has ended, 0 while it goes on.
-RADAMIO_EXPORT("load") int load(double devicePixelRatio) {
+// The load event, once: sizes the canvas for `devicePixelRatio` and the CSS scale (as redraw
+// takes them; 1 when not given), draws the start-up and starts the timer. Each export returns 1
+// once the program has ended, 0 while it goes on.
+RADAMIO_EXPORT("load") int load(double devicePixelRatio, double cssScale) {
   if (page) return page->session.ended() ? 1 : 0;
-  page.emplace(usableRatio(devicePixelRatio));
+  page.emplace(usable(devicePixelRatio, cssScale));
   return respond(page->session.Form_Load());
 }
 
@@ -119,12 +134,11 @@ RADAMIO_EXPORT("tick") int tick() {
 }
 
 // Makes the canvas anew for another device pixel ratio and CSS scale (1 for a CSS pixel to 15
-// twips, 2 for the drawing twice as large) and draws everything that shows on it again, also once
-// the program has ended.
+// twips, 0.5 for the drawing half as large) and draws everything that shows on it again, also
+// once the program has ended. Presses map to twips through the same scale.
 RADAMIO_EXPORT("redraw") int redraw(double devicePixelRatio, double cssScale) {
   if (!page) return 0;
-  const double ratio = usableRatio(devicePixelRatio);
-  const double scale = std::isfinite(cssScale) && cssScale > 0 ? cssScale : 1;
-  page->surface.setScale(ratio, std::clamp(scale, kMinRatio / ratio, kMaxRatio / ratio));
+  const Density d = usable(devicePixelRatio, cssScale);
+  page->surface.setScale(d.ratio, d.scale);
   return respond(page->session.redraw());
 }

@@ -4,24 +4,21 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
+import { readyEndNotice, showEnd } from './ended.js';
+import { keepFocus } from './focus.js';
 import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
 import { BACKSPACE, F1, F2, F4, LEFT_BUTTON, RIGHT_BUTTON } from './shared.js';
-import { MESSAGE_AREA, TEXT1, WINDOW_FACES } from './shared.js';
-
-// A touch held this long is a right press; a shorter one is a left press.
-const LONG_PRESS_MS = 500;
+import { TEXT1, WINDOW_FACES } from './shared.js';
+import { touchBar, watchTouches } from './touch.js';
+import { fitToViewport } from './viewport.js';
 
 const utf8 = new TextEncoder();
 const text = new TextDecoder();
 
-// Puts an element at a box in CSS pixels.
-const place = (element, box) => {
-  for (const side of ['left', 'top', 'width', 'height']) element.style[side] = `${box[side]}px`;
-};
-
 // Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
-// canvas #surface), #Text1, #messages (the live region) and #box (the message box). Resolves
-// once the start-up has been drawn, with the module's exports.
+// canvas #surface), #Text1, #messages (the live region), #box (the message box), #bar (the touch
+// bar) and #ended (the notice that the game has ended). Resolves once the start-up has been drawn,
+// with the module's exports.
 export async function startForm1(doc, wasmUrl) {
   const win = doc.defaultView;
   const form = doc.getElementById('form1');
@@ -29,15 +26,13 @@ export async function startForm1(doc, wasmUrl) {
   const text1 = doc.getElementById('Text1');
   const live = doc.getElementById('messages');
   const box = doc.getElementById('box');
+  const notice = doc.getElementById('ended');
   // Kept in memory rather than on the graphics card, where a reset would clear it: the game
   // draws what it drew again only for another scale.
   const g = canvas.getContext('2d', { alpha: false, willReadFrequently: true });
-  place(text1, TEXT1);
-  text1.style.fontSize = `${TEXT1.fontSize}px`;
   text1.style.fontFamily = WINDOW_FACES;
   text1.setAttribute('aria-label', TEXT1.name);
   text1.style.visibility = 'visible';
-  place(live, MESSAGE_AREA);
 
   let exports = null;
   let memory = null;
@@ -243,16 +238,14 @@ export async function startForm1(doc, wasmUrl) {
   const ENOSYS = 52;
   const wasi = new Proxy(system, { get: (calls, name) => calls[name] ?? (() => ENOSYS) });
 
-  // Ending the program: the page closes where the browser lets a script close it (a window
-  // with nothing to go back to, as an installed app's); otherwise the game stops where it
-  // stands, with no timer and no input.
+  // Ending the program: the game stops where it stands, with no timer and no input, and the
+  // window closes or tells that it has ended.
   const end = () => {
     stopped = true;
     stopTimer();
     boxes.length = 0;
     if (box.open) box.close();
-    doc.body.inert = true;
-    win.close();
+    showEnd(win, notice);
   };
 
   // Runs one of the module's entry points and ends the program when it answers that the
@@ -280,8 +273,19 @@ export async function startForm1(doc, wasmUrl) {
   memory = exports.memory;
   exports._initialize?.();
 
+  // Touch players' bar, the fit to the viewport and the one tab stop, around the load event.
+  const press = (button, shift, x, y) => call(() => exports.mouseDown(button, shift, x, y));
+  const bar = touchBar(win, doc.getElementById('bar'), text1, {
+    help: () => call(() => exports.keyDown(F1, 0)),
+    hint: () => call(() => exports.keyDown(F2, 0)),
+    takeOff: () => press(RIGHT_BUTTON, 0, 0, 0),
+  });
+  const fit = fitToViewport(win, { text1, live, bar });
+  keepFocus(doc, text1, bar.buttons, [box, notice]);
+  readyEndNotice(win, notice);
   text1.focus({ preventScroll: true });
-  call(() => exports.load(win.devicePixelRatio || 1));
+  call(() => exports.load(fit.now.ratio, fit.now.scale));
+  fit.watch((ratio, scale) => call(() => exports.redraw(ratio, scale)));
 
   // Keys: the window's key preview first, then Text1's key press for a key that types a
   // character. Text1 has the keyboard whenever the game has it.
@@ -304,7 +308,7 @@ export async function startForm1(doc, wasmUrl) {
       const code = keyCode(event);
       // The browser's own use of the game's keys (F1 opens its help).
       if (code === F1 || code === F2 || code === F4) event.preventDefault();
-      if (box.open) return;
+      if (box.open || bar.ownsKey(event)) return;
       if (doc.activeElement !== text1) text1.focus({ preventScroll: true });
       if (call(() => exports.keyDown(code, shiftState(event)))) return event.preventDefault();
       softKey = event.key === 'Unidentified' && !event.isComposing;
@@ -338,31 +342,13 @@ export async function startForm1(doc, wasmUrl) {
 
   // The mouse, a pen and touch. Presses on Text1 are Text1's own; the drawing area never takes
   // the focus from it. A tap is a left press where it began; a touch held a while, a right one.
-  const press = (button, shift, x, y) => call(() => exports.mouseDown(button, shift, x, y));
-  let touch = null;
-  const cancelTouch = () => {
-    if (touch) win.clearTimeout(touch.timer);
-    touch = null;
-  };
   form.addEventListener('pointerdown', (event) => {
     event.preventDefault();
-    if (stopped || box.open) return;
-    if (event.pointerType !== 'touch') {
-      press(mouseButton(event.button), shiftState(event), event.clientX, event.clientY);
-      return;
-    }
-    if (touch) return;
-    const { clientX: x, clientY: y, pointerId: id } = event;
-    touch = {
-      id,
-      x,
-      y,
-      timer: win.setTimeout(() => {
-        touch = null;
-        press(RIGHT_BUTTON, 0, x, y);
-      }, LONG_PRESS_MS),
-    };
+    if (stopped || box.open || event.pointerType === 'touch') return;
+    press(mouseButton(event.button), shiftState(event), event.clientX, event.clientY);
   });
+  const touched = (button) => (x, y) => box.open || press(button, 0, x, y);
+  watchTouches(win, form, { tap: touched(LEFT_BUTTON), hold: touched(RIGHT_BUTTON) });
   // A second button pressed while another is held comes as a move that changes the buttons.
   // The buttons held are bits with the values of the game's button codes.
   form.addEventListener('pointermove', (event) => {
@@ -371,13 +357,6 @@ export async function startForm1(doc, wasmUrl) {
     if (stopped || box.open) return;
     press(button, shiftState(event), event.clientX, event.clientY);
   });
-  form.addEventListener('pointerup', (event) => {
-    if (!touch || touch.id !== event.pointerId) return;
-    const { x, y } = touch;
-    cancelTouch();
-    press(LEFT_BUTTON, 0, x, y);
-  });
-  form.addEventListener('pointercancel', cancelTouch);
   form.addEventListener('contextmenu', (event) => event.preventDefault());
 
   return exports;

@@ -45,6 +45,9 @@ void write(std::FILE* out) {
       css.toLogical(feedback::kMessageLeft), css.toLogical(feedback::kMessageTop),
       css.toLogical(feedback::kMessageRight - feedback::kMessageLeft),
       css.toLogical(feedback::kMessageBottom - feedback::kMessageTop));
+  // The canvas covers this much, and one device pixel more, at a CSS scale of 1.
+  std::fprintf(out, "export const DRAWN = { width: %.17g, height: %.17g };\n",
+               css.toLogical(game::kDrawnRight), css.toLogical(game::kDrawnBottom));
   std::fprintf(out, "export const FUNCTION_KEYS = Object.freeze({");
   for (int n = 1; input::functionKeyCode(n) != 0; ++n)
     std::fprintf(out, " F%d: %d,", n, input::functionKeyCode(n));

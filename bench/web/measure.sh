@@ -4,7 +4,9 @@
 # Every figure of the browser edition in one go, beside the web floor in one headless Chromium:
 #   navigation to the first complete frame and the site's gzip size (../shared/perf/web/webtime.py);
 #   put-down plus take-off, a tick, a key to the canvas showing it against the floor's key echo,
-#   and the JavaScript heap plus WebAssembly memory after 10000 moves (page_bench.py).
+#   and the JavaScript heap plus WebAssembly memory after 10000 moves (page_bench.py);
+#   a redraw at a new scale on a large screen, and the memory after 10000 moves and 200 scales
+#   (viewport_bench.py).
 # Usage, from the project's root after make web: bash bench/web/measure.sh [SITE_DIR]
 set -eu
 site=$(readlink -f "${1:-build-web/site}")
@@ -24,3 +26,6 @@ if [ -d "$perf/web" ]; then
 else
   echo "(no $perf/web here: set PERF_DIR)"
 fi
+
+echo "== the page at other scales"
+/usr/bin/python3 "$here/viewport_bench.py" "$site"

@@ -5,6 +5,8 @@ share. Keys, presses, touches and an input method's text go in as the browser's 
 (through the DevTools protocol); the live region, Text1, the dialogs and the canvas are read
 back."""
 import base64
+import io
+import math
 import os
 import shutil
 import sys
@@ -12,6 +14,7 @@ import tempfile
 import time
 import unittest
 
+from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
@@ -75,7 +78,11 @@ KEYS = {  # key: (code, windowsVirtualKeyCode, text)
     "F4": ("F4", 115, ""),
     " ": ("Space", 32, " "),
     "?": ("Slash", 191, "?"),
+    "Tab": ("Tab", 9, ""),
 }
+
+# The DevTools protocol's modifier bit for Shift.
+SHIFT = 8
 
 
 def wait_for(condition, what, seconds=10):
@@ -94,6 +101,7 @@ class Browser:
     """One headless Chromium with a fresh profile, and the site on a loopback port."""
 
     def __init__(self, site, width=1600, height=900, ratio=1, headers=None):
+        self.screen_ratio = ratio
         self.server, self.url = serve(site, headers=headers)
         self.profile = tempfile.mkdtemp(prefix="radamio-chromium.")
         options = webdriver.ChromeOptions()
@@ -164,9 +172,9 @@ class Browser:
         """The canvas's colours at points given in twips, as (r, g, b)."""
         return [tuple(c) for c in self.js("""
             const c = document.getElementById('surface'), g = c.getContext('2d');
-            const r = c.width / c.getBoundingClientRect().width;
+            const perTwip = (c.width - 1) / 15000;  // its last pixel holds x = 15000
             return arguments[0].map(([x, y]) => [...g.getImageData(
-                Math.floor(x / 15 * r + 0.5), Math.floor(y / 15 * r + 0.5), 1, 1
+                Math.floor(x * perTwip + 0.5), Math.floor(y * perTwip + 0.5), 1, 1
               ).data.slice(0, 3)]);
             """, [list(p) for p in points])]
 
@@ -219,21 +227,114 @@ class Browser:
             self.cdp("Input.insertText", text=character)
             self.cdp("Input.dispatchKeyEvent", type="keyUp", **unnamed)
 
-    def press(self, x_twips, y_twips, button="left"):
-        x, y = x_twips / 15, y_twips / 15
+    def press(self, x_twips, y_twips, button="left", scale=1):
+        """A mouse press at a point of the drawing shown at `scale` CSS pixels to 15 twips."""
+        x, y = x_twips / 15 * scale, y_twips / 15 * scale
         for kind in ("mousePressed", "mouseReleased"):
             self.cdp("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                      clickCount=1)
 
-    def touch(self, x_twips, y_twips, kind):
-        points = [{"x": x_twips / 15, "y": y_twips / 15}] if kind != "touchEnd" else []
+    def touch(self, x_twips, y_twips, kind, scale=1):
+        points = ([{"x": x_twips / 15 * scale, "y": y_twips / 15 * scale}]
+                  if kind != "touchEnd" else [])
         self.cdp("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
+    def tap(self, x_twips, y_twips, scale=1):
+        self.touch(x_twips, y_twips, "touchStart", scale)
+        self.touch(x_twips, y_twips, "touchEnd", scale)
+
+    def tap_element(self, selector):
+        """A tap in the middle of the element `selector` names."""
+        box = self.js("return document.querySelector(arguments[0]).getBoundingClientRect()",
+                      selector)
+        point = [{"x": box["x"] + box["width"] / 2, "y": box["y"] + box["height"] / 2}]
+        self.cdp("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+        self.cdp("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    # The screen.
+    def emulate(self, width, height, mobile=False, touch=False, ratio=0):
+        """Emulates a viewport of `width` by `height` CSS pixels: a phone's (mobile: the page's
+        viewport settings apply, pinch-zoom works) or a desktop's; with `touch`, a touch screen,
+        whose pointer is coarse. At the screen's own pixel ratio, unless `ratio` is given: Chromium
+        then scales what it draws to the screen's and tells the page of no later change of ratio,
+        so that only the screen's own ratio shows how crisp the page is."""
+        self.cdp("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                 deviceScaleFactor=ratio, mobile=mobile)
+        if touch:
+            self.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def zoom(self, factor):
+        """Sets the browser's zoom, as a player does in its settings, and comes back to the page,
+        which then sees the zoom's device pixel ratio and viewport."""
+        driver = self.driver
+        page = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        try:
+            driver.get("chrome://settings/")
+            wait_for(lambda: self.js("return 'settingsPrivate' in chrome"), "the settings")
+            driver.execute_async_script(
+                "chrome.settingsPrivate.setDefaultZoom(arguments[0], arguments[1])", factor)
+        finally:
+            driver.close()
+            driver.switch_to.window(page)
+        wait_for(lambda: abs(self.js("return devicePixelRatio") - factor * self.screen_ratio)
+                 < 1e-6, "the zoom")
+
+    def screenshot(self):
+        """What the screen shows of the page, in device pixels, as an RGB image."""
+        shot = self.cdp("Page.captureScreenshot", format="png")
+        return Image.open(io.BytesIO(base64.b64decode(shot["data"]))).convert("RGB")
+
+    def drawing(self):
+        """Where the canvas lies and at what size: its box in CSS pixels, its size in device
+        pixels, the device pixel ratio and the pinch-zoom."""
+        return self.js("""
+            const c = document.getElementById('surface'), r = c.getBoundingClientRect();
+            return { left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                     width: c.width, height: c.height, ratio: devicePixelRatio,
+                     pinch: visualViewport.scale, pinchLeft: visualViewport.offsetLeft,
+                     pinchTop: visualViewport.offsetTop,
+                     viewport: [innerWidth, innerHeight] };""")
 
     def compose(self, text):
         """An input method composes `text` and commits it, as when a player types in full width."""
         self.cdp("Input.imeSetComposition", text=text, selectionStart=len(text),
                  selectionEnd=len(text))
         self.cdp("Input.insertText", text=text)
+
+
+def frame_as_shown(b):
+    """How the screen shows the frame, its white border and what lies around and inside it: the
+    screen's pixels there that are not the canvas's, one to one, and how many of them are white.
+    Under a pinch-zoom the screen may show the canvas shifted by part of a device pixel: the
+    shift, down or up, that matches best counts. The cursor bar stops blinking until the next
+    move starts Timer1 again."""
+    b.js("for (const id of window.__intervals) clearInterval(id)")
+    b.driver.execute_async_script(
+        "requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+    d = b.drawing()
+    density = d["ratio"] * d["pinch"]
+    shot = b.screenshot()
+    width, _, pixels = b.canvas_pixels()
+    per_twip = (width - 1) / 15000  # the canvas's last pixel holds x = 15000
+
+    def device(twips, margin=0):
+        return math.floor(twips * per_twip + 0.5) + margin
+
+    left, top, right, bottom = device(3694, -8), device(494, -8), device(6606, 8), device(1656, 8)
+    canvas = {(x, y): pixels[3 * (y * width + x):3 * (y * width + x) + 3]
+              for y in range(top, bottom) for x in range(left, right)}
+    best = None
+    for dx in {math.floor(d["pinchLeft"] * density), math.ceil(d["pinchLeft"] * density)}:
+        for dy in {math.floor(d["pinchTop"] * density), math.ceil(d["pinchTop"] * density)}:
+            shown = {(x, y): colour for (x, y), colour in canvas.items()
+                     if 0 <= x - dx < shot.width and 0 <= y - dy < shot.height}
+            wrong = [(x, y) for (x, y), colour in shown.items()
+                     if bytes(shot.getpixel((x - dx, y - dy))) != colour]
+            white = sum(1 for colour in shown.values() if colour == b"\xff\xff\xff")
+            if best is None or len(wrong) < len(best[0]):
+                best = wrong, white
+    return best
 
 
 # The status ctest takes for a skipped test (SKIP_RETURN_CODE).

@@ -255,21 +255,58 @@ class Play(unittest.TestCase):
         self.b.touch(x, y, "touchEnd")
         self.assertEqual(len(self.b.messages()), self.seen)
 
+    def end_notice(self):
+        """The notice that the game has ended, if it shows: its texts, whether its button has
+        the focus, and whether everything else in the page takes no input."""
+        return self.b.js("""
+            const notice = document.getElementById('ended');
+            if (notice.hidden || notice.getBoundingClientRect().width === 0) return null;
+            return { texts: [...notice.querySelectorAll('h1, p, button')].map((e) => e.textContent),
+                     focused: document.activeElement === notice.querySelector('button'),
+                     othersInert: [...document.body.children].every(
+                       (e) => e === notice || e.inert) };""")
+
     def test_keys_that_end_the_program(self):
-        """q, Q and F4 end the program: the letter stays out of Text1, the timer stops and the
-        page takes no more input."""
+        """q, Q and F4 end the program: the letter stays out of Text1, the timer stops, the page
+        takes no more input, and in a tab the browser keeps open a notice says at once, over
+        the dimmed drawing, that the game has ended and how to play again."""
         for key in ("q", "Q", "F4"):
             with self.subTest(key=key):
                 if key != "q":
                     self.setUp()
                 self.b.type("3")
                 self.b.key(key)
-                browser.wait_for(lambda: self.b.js("return document.body.inert"), "the end")
+                self.assertEqual(self.end_notice(), {
+                    "texts": ["ラダミオを終了しました", "もう一度遊ぶには ページを読み込み直してください",
+                              "もう一度遊ぶ"],
+                    "focused": True, "othersInert": True})
                 self.assertEqual(self.b.text1(), "3")
                 self.assertFalse(self.b.timer_running())
-                self.b.key("Enter")
+                self.b.type("5")
+                self.b.key("F1")
+                self.b.key("Tab")
                 self.b.press(*catalogue_cell(3))
                 self.assertEqual(len(self.b.messages()), self.seen)
+                self.assertIsNone(self.b.dialog())
+                self.assertEqual(self.end_notice()["focused"], True)
+        shot = self.b.screenshot()
+        x, y = catalogue_cell(3)
+        self.assertTrue(0 < max(shot.getpixel((round(x / 15), round(y / 15)))) < 128,
+                        "the pattern shows dimmed")
+
+    def test_play_again_after_the_end(self):
+        """The notice's button starts a new game."""
+        self.b.type("q")
+        self.assertIsNotNone(self.end_notice())
+        self.b.js("performance.clearMarks()")
+        self.b.key("Enter")
+        browser.wait_for(lambda: self.b.js(
+            "return performance.getEntriesByName('first-frame').length"), "a new game")
+        self.assertEqual(self.b.wait_messages(1), ["置き方の番号は"])
+        self.assertIsNone(self.end_notice())
+        self.b.type("3")
+        self.b.key("Enter")
+        self.assertEqual(self.b.wait_messages(2), ["置き方の番号は", pressed(3)])
 
     def test_a_window_the_page_may_close_closes(self):
         """Where the browser lets a page close itself, as a window it opened, q closes it."""
