@@ -65,12 +65,12 @@ class KeyTable : public support::PreparedFixture {
   void SetUp() override {
     PreparedFixture::SetUp();
     // Each pattern is drawn anchor cell first, its number after its cells.
-    std::optional<gfx::DrawOp> anchor;
-    for (const gfx::DrawOp& op : surface.ops()) {
-      if (op.kind == gfx::DrawOp::Kind::Fill && op.colour >= 1 && op.colour <= 3 && !anchor) {
+    std::optional<fakes::DrawOp> anchor;
+    for (const fakes::DrawOp& op : surface.ops()) {
+      if (op.kind == fakes::DrawOp::Kind::Fill && op.colour >= 1 && op.colour <= 3 && !anchor) {
         anchor = op;
       }
-      if (op.kind == gfx::DrawOp::Kind::Text && anchor) {
+      if (op.kind == fakes::DrawOp::Kind::Text && anchor) {
         pattern = std::stoi(op.text);
         onPattern = {(anchor->x1 + anchor->x2) / 2, (anchor->y1 + anchor->y2) / 2};
         return;
