@@ -424,9 +424,14 @@ class Site:
         return start_tag(tag, {**attributes, "href": keep(href)})
 
     def script(self, attributes, src, preloaded):
-        """The inline script for a local one; `preloaded`: the modules the page preloads."""
+        """The inline script for a local one; `preloaded`: the modules the page preloads. A
+        module script is deferred, inline as well; a classic one inline runs where it stands, so
+        one that was to wait (defer, async) is refused."""
         rest = {k: v for k, v in attributes.items() if k not in ("src", "async", "defer")}
         if (attributes.get("type") or "").lower() != "module":
+            if "defer" in attributes or "async" in attributes:
+                raise BuildError("index.html: <script src=%s> waits (defer or async), which an "
+                                 "inline classic script cannot: make it a module" % src)
             return inline("script", rest, self.read(src, "index.html").decode(), src)
         modules = Modules(self.page_dir)
         modules.read(os.path.join(self.page_dir, src))
@@ -453,7 +458,8 @@ class Site:
             href, src = attributes.get("href"), attributes.get("src")
             if tag == "link" and is_local(href):
                 if "stylesheet" in rel:
-                    edits.append((start, end, inline("style", {}, self.style(href), href)))
+                    media = {k: v for k, v in attributes.items() if k == "media"}
+                    edits.append((start, end, inline("style", media, self.style(href), href)))
                 elif "modulepreload" in rel:
                     edits.append((start, end + (text[end:end + 1] == "\n"), ""))
                 else:

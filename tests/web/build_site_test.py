@@ -172,7 +172,8 @@ class Inlined(unittest.TestCase):
 
     def test_the_page_holds_its_style_and_scripts(self):
         """No style sheet, script or module is fetched: the style sheet is a <style>, the
-        modules one module script, and the modules' preload links are gone."""
+        modules one module script, and the modules' preload links are gone. A style sheet for
+        some media only keeps its media, and a classic script runs where it stood."""
         self.assertNotIn("stylesheet", self.html)
         self.assertNotIn("modulepreload", self.html)
         self.assertNotRegex(self.html, r"<script[^>]*\bsrc=")
@@ -180,6 +181,16 @@ class Inlined(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.page.site_dir)), sorted(
             [n for n in os.listdir(self.page.site_dir) if not n.endswith((".js", ".css"))] +
             ["sw.js"]))
+
+        page = Page(self, {"main.js": "console.log(1);\n", "early.js": "var early = 1;\n",
+                           "touch.css": "p { margin: 0; }\n"}, PLAIN_PAGE.replace(
+            "<body>", '<link rel="stylesheet" media="(pointer: coarse)" href="touch.css">\n'
+            '<script src="early.js"></script>\n<body>'))
+        self.assertEqual(page.build().returncode, 0)
+        html = page.site("index.html")
+        self.assertIn('<style media="(pointer: coarse)">p { margin: 0; }\n</style>\n'
+                      "<script>var early = 1;\n</script>\n<body>", html)
+        self.assertRegex(html, r"script-src 'sha256-[^']+' 'sha256-[^']+' 'wasm-unsafe-eval'")
 
     def test_the_policy_allows_what_is_inline_by_its_digests(self):
         """script-src and style-src hold the digests of the inline script and style in place of
@@ -290,6 +301,9 @@ class Refused(unittest.TestCase):
              "allows every inline element"),
             ("a preloaded module the entry does not import", PAGE, None,
              "preloads modules its entry does not import: lib/one.js"),
+            ("a classic script that waits", PLAIN_PAGE.replace(
+                "<body>", '<script src="main.js" defer></script>\n<body>'), None,
+             "make it a module"),
         ]
         for name, html, style, words in cases:
             with self.subTest(name):
