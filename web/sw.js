@@ -54,15 +54,19 @@ self.addEventListener('activate', (event) => {
     caches
       .keys()
       .then((names) => Promise.all(names.filter(old).map((n) => caches.delete(n))))
+      .then(() => self.registration.navigationPreload?.enable())
       .then(() => self.clients.claim()),
   );
 });
 
 // The page, at the scope or as index.html, with any query: from the network while it answers,
-// past the HTTP cache, so that a new build shows at the next visit, whole; the kept build's page
-// when the network fails, errs or keeps the player waiting.
-const page = async (request) => {
-  const network = fetch(new Request(request, { cache: 'no-cache' }));
+// so that a new build shows at the next visit, whole; the kept build's page when the network
+// fails, errs or keeps the player waiting. The browser asks the network for it while the worker
+// starts (navigation preload); where it cannot, the worker asks, past the HTTP cache.
+const page = async (request, preloaded) => {
+  const network = Promise.resolve(preloaded).then(
+    (response) => response ?? fetch(new Request(request, { cache: 'no-cache' })),
+  );
   network.catch(() => {});
   const patience = new Promise((resolve) => setTimeout(resolve, PATIENCE_MS));
   const answer = await Promise.race([network, patience]).catch(() => undefined);
@@ -78,12 +82,15 @@ self.addEventListener('fetch', (event) => {
   const { request } = event;
   if (request.method !== 'GET') return;
   if (request.mode === 'navigate' && isPage(new URL(request.url))) {
-    event.respondWith(page(request));
+    event.respondWith(page(request, event.preloadResponse));
     return;
   }
+  // Any other navigation was asked of the network as well: the kept file goes first.
+  const network = () =>
+    Promise.resolve(event.preloadResponse).then((response) => response ?? fetch(request));
   event.respondWith(
     caches
       .match(request, { cacheName: CACHE, ignoreSearch: true })
-      .then((kept) => kept ?? fetch(request)),
+      .then((kept) => kept ?? network()),
   );
 });
