@@ -93,7 +93,17 @@ class Update(unittest.TestCase):
             kept = self.b.kept()
             ours = [files for name, files in kept.items() if name not in besides]
             return kept if ours == [site_files(self.site_b)] else None
-        return browser.wait_for(kept_b, "the worker to keep B alone")
+        # The browser looks for a new worker a moment after a navigation, later when it is busy.
+        try:
+            return browser.wait_for(kept_b, "the worker to keep B alone", seconds=40)
+        except AssertionError:
+            workers = self.b.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                navigator.serviceWorker.getRegistration().then((r) => done(r && [
+                  r.installing?.state, r.waiting?.state, r.active?.state]));""")
+            raise AssertionError("the worker did not come to keep B alone: it keeps %r, the "
+                                 "workers (installing, waiting, active) are %r, the server was "
+                                 "asked for %r" % (self.b.kept(), workers, self.b.server.requests))
 
     def test_a_new_build_replaces_the_old_whole(self):
         """Served B after A, a reload runs B's page with B's module, the worker keeps B's files
