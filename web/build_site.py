@@ -372,6 +372,10 @@ def with_digests(policy, digests):
     return "; ".join(" ".join(d) for d in directives)
 
 
+# Where the page's module scripts go, until they are read.
+MODULE_SCRIPT = object()
+
+
 class Site:
     def __init__(self, page_dir):
         self.page_dir = page_dir
@@ -423,23 +427,29 @@ class Site:
         keep = self.keep_manifest if "manifest" in rel else lambda n: self.keep(n, "index.html")
         return start_tag(tag, {**attributes, "href": keep(href)})
 
-    def script(self, attributes, src, preloaded):
-        """The inline script for a local one; `preloaded`: the modules the page preloads. A
-        module script is deferred, inline as well; a classic one inline runs where it stands, so
-        one that was to wait (defer, async) is refused."""
-        rest = {k: v for k, v in attributes.items() if k not in ("src", "async", "defer")}
-        if (attributes.get("type") or "").lower() != "module":
-            if "defer" in attributes or "async" in attributes:
-                raise BuildError("index.html: <script src=%s> waits (defer or async), which an "
-                                 "inline classic script cannot: make it a module" % src)
-            return inline("script", rest, self.read(src, "index.html").decode(), src)
+    def classic_script(self, attributes, src):
+        """A classic script inline runs where it stands: one that was to wait is refused."""
+        if "defer" in attributes or "async" in attributes:
+            raise BuildError("index.html: <script src=%s> waits (defer or async), which an "
+                             "inline classic script cannot: make it a module" % src)
+        rest = {k: v for k, v in attributes.items() if k != "src"}
+        return inline("script", rest, self.read(src, "index.html").decode(), src)
+
+    def module_script(self, entries, preloaded):
+        """The page's module scripts, in their order, as one inline module script: a module
+        that two of them import runs once, as in the browser. `preloaded`: the modules the page
+        preloads."""
         modules = Modules(self.page_dir)
-        modules.read(os.path.join(self.page_dir, src))
+        for attributes, src in entries:
+            if "async" in attributes:
+                raise BuildError("index.html: <script type=module src=%s async> runs as soon as "
+                                 "it can, which the step does not keep: leave it deferred" % src)
+            modules.read(os.path.join(self.page_dir, src))
         stray = preloaded - set(modules.order)
         if stray:
             raise BuildError("index.html preloads modules its entry does not import: " +
                              ", ".join(sorted(modules.name(p) for p in stray)))
-        return inline("script", rest, modules.script(), src)
+        return inline("script", {"type": "module"}, modules.script(), entries[0][1])
 
     def page(self):
         text = self.read("index.html", "the build").decode()
@@ -453,6 +463,7 @@ class Site:
                      for tag, a, _, _ in tags.found
                      if tag == "link" and "modulepreload" in (a.get("rel") or "").split()}
         edits = []
+        entries = []  # the module scripts: their attributes and sources
         for tag, attributes, start, end in tags.found:
             rel = (attributes.get("rel") or "").lower().split()
             href, src = attributes.get("href"), attributes.get("src")
@@ -468,10 +479,21 @@ class Site:
                 close = re.compile(r"</script\s*>", re.I).search(text, end)
                 if not close:
                     raise BuildError("index.html: <script src=%s> has no end tag" % src)
-                edits.append((start, close.end(), self.script(attributes, src, preloaded)))
+                if (attributes.get("type") or "").lower() == "module":
+                    entries.append((attributes, src))
+                    # All of them go where the first stands: they run in order once the page
+                    # is read.
+                    edits.append((start, close.end() + (text[close.end():close.end() + 1] == "\n")
+                                  if len(entries) > 1 else close.end(),
+                                  "" if len(entries) > 1 else MODULE_SCRIPT))
+                else:
+                    edits.append((start, close.end(), self.classic_script(attributes, src)))
             elif tag in ("img", "source", "audio", "video") and is_local(src):
                 edits.append((start, end, start_tag(tag, {**attributes,
                                                           "src": self.keep(src, "index.html")})))
+        if entries:
+            module_script = self.module_script(entries, preloaded)
+            edits = [(a, b, module_script if new == MODULE_SCRIPT else new) for a, b, new in edits]
         text = edited(text, edits)
         # The digests of what is inline now, read from the page as it will be served.
         tags = Tags(text)

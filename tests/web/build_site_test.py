@@ -170,6 +170,28 @@ class Inlined(unittest.TestCase):
             "one runs", "two runs, having A", "side runs", "late runs", "two awaited",
             "reexport runs", "main runs"])
 
+    def test_module_scripts_share_their_modules(self):
+        """Two module scripts become one, where the first stood: a module both import runs once
+        and both see the same one, and the second script runs after the first."""
+        page = Page(self, {
+            "a.js": "import { shared } from './shared.js';\nglobalThis.fromA = shared;\n"
+                    "console.log('a runs');\n",
+            "b.js": "import { shared } from './shared.js';\nconsole.log('b runs', "
+                    "globalThis.fromA === shared);\n",
+            "shared.js": "console.log('shared runs');\nexport const shared = {};\n"},
+            PLAIN_PAGE.replace('<script type="module" src="main.js"></script>',
+                               '<script type="module" src="a.js"></script>\n<p>間</p>\n'
+                               '<script type="module" src="b.js"></script>'))
+        self.assertEqual(page.build().returncode, 0)
+        html = page.site("index.html")
+        scripts = re.findall(r'<script type="module">(.*?)</script>', html, re.S)
+        self.assertEqual(len(scripts), 1)
+        self.assertIn("</script>\n<p>間</p>\n<body>", html)
+        bundle = os.path.join(page.folder, "inlined.mjs")
+        with open(bundle, "w", encoding="utf-8") as f:
+            f.write(scripts[0])
+        self.assertEqual(run_node(bundle).splitlines(), ["shared runs", "a runs", "b runs true"])
+
     def test_the_page_holds_its_style_and_scripts(self):
         """No style sheet, script or module is fetched: the style sheet is a <style>, the
         modules one module script, and the modules' preload links are gone. A style sheet for
@@ -304,6 +326,8 @@ class Refused(unittest.TestCase):
             ("a classic script that waits", PLAIN_PAGE.replace(
                 "<body>", '<script src="main.js" defer></script>\n<body>'), None,
              "make it a module"),
+            ("a module script that does not wait", PLAIN_PAGE.replace(
+                'src="main.js">', 'src="main.js" async>'), None, "leave it deferred"),
         ]
         for name, html, style, words in cases:
             with self.subTest(name):
