@@ -132,8 +132,99 @@ class Module:
         self.body = ""
 
 
+def reference(path):
+    """What stands for the exports of the module at `path` until every module has its name."""
+    return "\0%s\0" % path
+
+
+class Translation:
+    """Reads one module: its imports and exports into its Module, its body without them."""
+
+    def __init__(self, modules, module):
+        self.modules = modules
+        self.module = module
+        self.where = modules.name(module.path)
+
+    def body(self, source):
+        body = IMPORT.sub(self.imported, source)
+        body = EXPORT_FROM.sub(self.exported_from, body)
+        body = EXPORT_LIST.sub(self.exported_list, body)
+        body = EXPORT_DECLARATION.sub(self.exported_declaration, body)
+        body = EXPORT_DEFAULT.sub(self.exported_default, body)
+        for pattern, what in REFUSED:
+            found = pattern.search(body)
+            if found:
+                raise BuildError("%s, line %d, %s" % (
+                    self.where, body.count("\n", 0, found.start()) + 1, what))
+        return body.strip("\n")
+
+    def imported(self, m):
+        module = self.module
+        path = self.modules.resolve(module, m.group("spec"))
+        clause = (m.group("clause") or "").strip()
+        default = re.match(r"(%s)\s*(,|$)" % IDENT, clause)
+        if default:
+            module.bindings.append("const %s = %s.default;" % (default.group(1), reference(path)))
+            module.wanted.append((path, "default"))
+            clause = clause[default.end():].strip()
+        namespace = re.fullmatch(r"\*\s*as\s+(%s)" % IDENT, clause)
+        if namespace:
+            module.bindings.append("const %s = %s;" % (namespace.group(1), reference(path)))
+        elif clause.startswith("{") and clause.endswith("}"):
+            named = named_list(clause[1:-1], self.where)
+            module.wanted += [(path, name) for name, _ in named]
+            if named:
+                module.bindings.append("const { %s } = %s;" % (", ".join(
+                    a if a == b else "%s: %s" % (a, b) for a, b in named), reference(path)))
+        elif clause:
+            raise BuildError("%s: cannot read the import %r" % (self.where, m.group(0)))
+        return ""
+
+    def exported_from(self, m):
+        module = self.module
+        path = self.modules.resolve(module, m.group("spec"))
+        clause = m.group("clause")
+        namespace = re.fullmatch(r"\*(?:\s*as\s+(%s))?" % IDENT, clause)
+        if namespace and namespace.group(1):
+            module.exports[namespace.group(1)] = reference(path)
+        elif namespace:
+            module.star_exports.append(path)
+        else:
+            for name, alias in named_list(clause[1:-1], self.where):
+                module.exports[alias] = "%s.%s" % (reference(path), name)
+                module.wanted.append((path, name))
+        return ""
+
+    def exported_list(self, m):
+        for name, alias in named_list(m.group("names"), self.where):
+            self.module.exports[alias] = name
+        return ""
+
+    def exported_declaration(self, m):
+        kind, name = re.sub(r"\s+", " ", m.group("kind")).strip(), m.group("name")
+        if name == "extends":
+            name = None
+        declaration = m.group(0)[m.start("kind") - m.start():]
+        if kind in ("let", "var"):
+            raise BuildError("%s exports a variable (export %s %s): only constants" % (
+                self.where, kind, name))
+        if m.group("default"):
+            if name is None or kind == "const":
+                return m.group(0)  # an expression: the default's own rule takes it
+            self.module.exports["default"] = name
+            return declaration
+        if name is None:
+            raise BuildError("%s: cannot read the name in %r" % (self.where, m.group(0)))
+        self.module.exports[name] = name
+        return declaration
+
+    def exported_default(self, m):
+        self.module.exports["default"] = DEFAULT_VARIABLE
+        return "const %s = " % DEFAULT_VARIABLE
+
+
 class Modules:
-    """The graph of modules from an entry, read and joined."""
+    """The graph of modules from the page's entries, read and joined."""
 
     def __init__(self, root):
         self.root = root
@@ -141,6 +232,7 @@ class Modules:
         self.order = []  # paths, each after the modules it imports
 
     def read(self, entry):
+        """Reads an entry and the modules it imports that no entry read before imported."""
         self._visit(os.path.normpath(entry), [])
         for module in self.modules.values():
             for path, name in module.wanted:
@@ -169,12 +261,12 @@ class Modules:
         if used:
             raise BuildError("%s uses the name %s, which the step keeps for itself" % (
                 self.name(path), used.group(0)))
-        self._translate(module, source)
+        module.body = Translation(self, module).body(source)
         for imported in module.imports:
             self._visit(imported, importers + [path])
         self.order.append(path)
 
-    def _resolve(self, module, spec):
+    def resolve(self, module, spec):
         if not spec.startswith(("./", "../")):
             raise BuildError("%s imports %r: only the page's own modules, by relative paths" % (
                 self.name(module.path), spec))
@@ -185,88 +277,6 @@ class Modules:
         if path not in module.imports:
             module.imports.append(path)
         return path
-
-    def _translate(self, module, source):
-        """Reads the module's imports and exports and keeps its body without them."""
-        where = self.name(module.path)
-
-        def reference(path):
-            return "\0%s\0" % path  # the imported module's variable, once all are numbered
-
-        def imported(m):
-            path = self._resolve(module, m.group("spec"))
-            clause = (m.group("clause") or "").strip()
-            default = re.match(r"(%s)\s*(,|$)" % IDENT, clause)
-            if default:
-                module.bindings.append("const %s = %s.default;" % (default.group(1),
-                                                                   reference(path)))
-                module.wanted.append((path, "default"))
-                clause = clause[default.end():].strip()
-            namespace = re.fullmatch(r"\*\s*as\s+(%s)" % IDENT, clause)
-            if namespace:
-                module.bindings.append("const %s = %s;" % (namespace.group(1), reference(path)))
-            elif clause.startswith("{") and clause.endswith("}"):
-                named = named_list(clause[1:-1], where)
-                module.wanted += [(path, name) for name, _ in named]
-                if named:
-                    module.bindings.append("const { %s } = %s;" % (", ".join(
-                        a if a == b else "%s: %s" % (a, b) for a, b in named), reference(path)))
-            elif clause:
-                raise BuildError("%s: cannot read the import %r" % (where, m.group(0)))
-            return ""
-
-        def exported_from(m):
-            path = self._resolve(module, m.group("spec"))
-            clause = m.group("clause")
-            namespace = re.fullmatch(r"\*(?:\s*as\s+(%s))?" % IDENT, clause)
-            if namespace and namespace.group(1):
-                module.exports[namespace.group(1)] = reference(path)
-            elif namespace:
-                module.star_exports.append(path)
-            else:
-                for name, alias in named_list(clause[1:-1], where):
-                    module.exports[alias] = "%s.%s" % (reference(path), name)
-                    module.wanted.append((path, name))
-            return ""
-
-        def exported_list(m):
-            for name, alias in named_list(m.group("names"), where):
-                module.exports[alias] = name
-            return ""
-
-        def exported_declaration(m):
-            kind, name = re.sub(r"\s+", " ", m.group("kind")).strip(), m.group("name")
-            if name == "extends":
-                name = None
-            declaration = m.group(0)[m.start("kind") - m.start():]
-            if kind in ("let", "var"):
-                raise BuildError("%s exports a variable (export %s %s): only constants" % (
-                    where, kind, name))
-            if m.group("default"):
-                if name is None or kind == "const":
-                    return m.group(0)  # an expression: the default's own rule takes it
-                module.exports["default"] = name
-                return declaration
-            if name is None:
-                raise BuildError("%s: cannot read the name in %r" % (where, m.group(0)))
-            module.exports[name] = name
-            return declaration
-
-        def exported_default(m):
-            module.exports["default"] = DEFAULT_VARIABLE
-            return "const %s = " % DEFAULT_VARIABLE
-
-        body = IMPORT.sub(imported, source)
-        body = EXPORT_FROM.sub(exported_from, body)
-        body = EXPORT_LIST.sub(exported_list, body)
-        body = EXPORT_DECLARATION.sub(exported_declaration, body)
-        body = EXPORT_DEFAULT.sub(exported_default, body)
-        for pattern, what in REFUSED:
-            found = pattern.search(body)
-            if found:
-                raise BuildError("%s, line %d, %s" % (
-                    where, body.count("\n", 0, found.start()) + 1, what))
-        module.body = body.strip("\n")
 
     def exported_names(self, path, seen=()):
         module = self.modules[path]
@@ -452,6 +462,7 @@ class Site:
         return inline("script", {"type": "module"}, modules.script(), entries[0][1])
 
     def page(self):
+        """index.html as the site serves it."""
         text = self.read("index.html", "the build").decode()
         tags = Tags(text)
         for tag, attributes, _, _ in tags.found:
@@ -459,6 +470,10 @@ class Site:
             if refused:
                 raise BuildError("index.html: <%s %s=…>: the policy refuses inline styles and "
                                  "handlers in attributes" % (tag, refused[0]))
+        return with_policy(edited(text, self.edits(text, tags)))
+
+    def edits(self, text, tags):
+        """What the step changes in the page: (start, end, new text) for each element."""
         preloaded = {os.path.normpath(os.path.join(self.page_dir, a["href"]))
                      for tag, a, _, _ in tags.found
                      if tag == "link" and "modulepreload" in (a.get("rel") or "").split()}
@@ -472,37 +487,44 @@ class Site:
                     media = {k: v for k, v in attributes.items() if k == "media"}
                     edits.append((start, end, inline("style", media, self.style(href), href)))
                 elif "modulepreload" in rel:
-                    edits.append((start, end + (text[end:end + 1] == "\n"), ""))
+                    edits.append((start, through_line(text, end), ""))
                 else:
                     edits.append((start, end, self.renamed_link(tag, attributes, rel, href)))
             elif tag == "script" and is_local(src):
                 close = re.compile(r"</script\s*>", re.I).search(text, end)
                 if not close:
                     raise BuildError("index.html: <script src=%s> has no end tag" % src)
-                if (attributes.get("type") or "").lower() == "module":
-                    entries.append((attributes, src))
-                    # All of them go where the first stands: they run in order once the page
-                    # is read.
-                    edits.append((start, close.end() + (text[close.end():close.end() + 1] == "\n")
-                                  if len(entries) > 1 else close.end(),
-                                  "" if len(entries) > 1 else MODULE_SCRIPT))
-                else:
+                if (attributes.get("type") or "").lower() != "module":
                     edits.append((start, close.end(), self.classic_script(attributes, src)))
+                    continue
+                # All of them go where the first stands: they run in order once the page is
+                # read.
+                entries.append((attributes, src))
+                edits.append((start, close.end(), MODULE_SCRIPT) if len(entries) == 1 else
+                             (start, through_line(text, close.end()), ""))
             elif tag in ("img", "source", "audio", "video") and is_local(src):
                 edits.append((start, end, start_tag(tag, {**attributes,
                                                           "src": self.keep(src, "index.html")})))
         if entries:
-            module_script = self.module_script(entries, preloaded)
-            edits = [(a, b, module_script if new == MODULE_SCRIPT else new) for a, b, new in edits]
-        text = edited(text, edits)
-        # The digests of what is inline now, read from the page as it will be served.
-        tags = Tags(text)
-        digests = {"script-src": [], "style-src": []}
-        for tag, start, end in tags.inline:
-            digests[tag + "-src"].append("'%s'" % integrity(text[start:end].encode()))
-        attributes, start, end = tags.policy()
-        policy = with_digests(attributes["content"], digests)
-        return edited(text, [(start, end, start_tag("meta", {**attributes, "content": policy}))])
+            script = self.module_script(entries, preloaded)
+            edits = [(a, b, script if new is MODULE_SCRIPT else new) for a, b, new in edits]
+        return edits
+
+
+def through_line(text, end):
+    """`end`, or past the line's end where `end` is one."""
+    return end + (text[end:end + 1] == "\n")
+
+
+def with_policy(text):
+    """The page with the digests of what is inline in it, as it will be served, in its policy."""
+    tags = Tags(text)
+    digests = {"script-src": [], "style-src": []}
+    for tag, start, end in tags.inline:
+        digests[tag + "-src"].append("'%s'" % integrity(text[start:end].encode()))
+    attributes, start, end = tags.policy()
+    policy = with_digests(attributes["content"], digests)
+    return edited(text, [(start, end, start_tag("meta", {**attributes, "content": policy}))])
 
 
 def worker(site, page):
