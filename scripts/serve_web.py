@@ -5,17 +5,20 @@
 
 serve_web.py SITE_DIR [PORT]: PORT 0 takes a free port. Used by make web-run and the browser
 tests; any static file server does as well, given the WebAssembly module's type."""
-import functools
 import http.server
 import sys
 import threading
+import urllib.parse
 
+# The page states its own policy in a meta element, with the digests of its inline scripts and
+# styles; the server adds what a meta element cannot say. Every other file, the service worker
+# among them, has the policy a worker needs.
+PAGE_POLICY = "frame-ancestors 'none'"
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
           "base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    extra_headers = {}
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
@@ -23,12 +26,25 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
 
+    def __init__(self, request, client_address, server):
+        super().__init__(request, client_address, server, directory=server.site)
+
+    def send_head(self):
+        self.server.requests.append(self.path)
+        return super().send_head()
+
     def end_headers(self):
-        self.send_header("Content-Security-Policy", POLICY)
-        self.send_header("X-Content-Type-Options", "nosniff")
-        self.send_header("Cache-Control", "no-cache")
-        for name, value in self.extra_headers.items():
-            self.send_header(name, value)
+        # By the path, not the type: a revalidation's answer has no type, and its policy replaces
+        # the one the browser kept.
+        page = urllib.parse.urlsplit(self.path).path.endswith(("/", ".html"))
+        headers = {
+            "Content-Security-Policy": PAGE_POLICY if page else POLICY,
+            "X-Content-Type-Options": "nosniff",
+            "Cache-Control": "no-cache",
+            **self.server.headers,
+        }
+        for name, value in headers.items():
+            super().send_header(name, value)
         super().end_headers()
 
     def log_message(self, *args):
@@ -36,14 +52,24 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class SiteServer(http.server.ThreadingHTTPServer):
+    """Serves the folder `site`, which may change while it runs, with `headers` in place of the
+    usual ones or besides them; `requests` lists the paths asked for, in order."""
     daemon_threads = True
+    # A page and its service worker ask for several files at once, each on a connection of its
+    # own: more than the five a listening socket queues by default.
+    request_queue_size = 64
+
+    def __init__(self, address, site, headers):
+        self.site = site
+        self.headers = headers
+        self.requests = []
+        super().__init__(address, SiteHandler)
 
 
 def serve(site, port=0, headers=None):
-    """Starts serving `site` in a thread, with `headers` besides the usual; returns the server and
-    its address."""
-    handler = type("Handler", (SiteHandler,), {"extra_headers": headers or {}})
-    server = SiteServer(("127.0.0.1", port), functools.partial(handler, directory=site))
+    """Starts serving `site` in a thread, with `headers` in place of the usual ones or besides
+    them; returns the server and its address."""
+    server = SiteServer(("127.0.0.1", port), site, headers or {})
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server, "http://127.0.0.1:%d/" % server.server_address[1]
 

@@ -25,7 +25,8 @@ SITE = None  # set by main() from the command line
 
 # From the moment the page starts: every message added to the live region, in order; the tones
 # played; the intervals running, and the last one's handler (Timer1's tick); the function keys and
-# whether the page kept them from the browser; how often the page was hidden; the module's exports.
+# whether the page kept them from the browser; how often the page was hidden; the module and its
+# exports; what the page's policy refused.
 RECORD = """
 {
 window.__messages = [];
@@ -58,9 +59,14 @@ for (const name of ['instantiate', 'instantiateStreaming']) {
   WebAssembly[name] = async (...args) => {
     const made = await original.apply(WebAssembly, args);
     window.__exports = made.instance.exports;
+    window.__module = made.module;
     return made;
   };
 }
+window.__violations = [];
+document.addEventListener('securitypolicyviolation', (e) => {
+  window.__violations.push([e.effectiveDirective, e.blockedURI, e.sample]);
+});
 window.__hidden = 0;
 document.addEventListener('visibilitychange', () => { window.__hidden += document.hidden; });
 window.__functionKeys = [];
@@ -146,6 +152,36 @@ class Browser:
 
     def errors(self):
         return [entry for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+    # The service worker.
+    def wait_controlled(self):
+        """Waits until the service worker has taken the page."""
+        wait_for(lambda: self.js("return navigator.serviceWorker.controller !== null"),
+                 "the service worker to take the page")
+
+    def wait_worker_ready(self):
+        """Waits until the service worker is active, whether or not it has taken this page (a
+        page that started loading while the worker installed stays as it started)."""
+        self.driver.execute_async_script(
+            "navigator.serviceWorker.ready.then(() => arguments[0](true))")
+
+    def kept(self):
+        """What the service worker keeps: each cache's name and the paths of what it holds."""
+        return self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            (async () => {
+              const kept = {};
+              for (const name of await caches.keys()) {
+                const requests = await (await caches.open(name)).keys();
+                kept[name] = requests.map((r) => new URL(r.url).pathname).sort();
+              }
+              return kept;
+            })().then(done, (error) => done(String(error)));""")
+
+    def stop_server(self):
+        """The site's server goes away: the browser is offline as far as the page goes."""
+        self.server.shutdown()
+        self.server.server_close()
 
     # What the page shows.
     def messages(self):

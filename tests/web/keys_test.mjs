@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
 // The browser's keys and buttons become the codes the desktop window hands the game's handlers.
-//   node keys_test.mjs SITE_DIR   (the built site, for the codes the build wrote to shared.js)
+//   node keys_test.mjs PAGE_DIR   (build-web/page, for the codes the build wrote to shared.js)
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -10,15 +10,15 @@ import process from 'node:process';
 import { after, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-// keys.js is a browser module that imports the site's shared.js. Node reads a .js file as a
+// keys.js is a browser module that imports the build's shared.js. Node reads a .js file as a
 // module only inside a package of modules: both go into one made for the test.
-const site = process.argv[2];
-if (!site) throw new Error('usage: keys_test.mjs SITE_DIR');
+const page = process.argv[2];
+if (!page) throw new Error('usage: keys_test.mjs PAGE_DIR');
 const folder = mkdtempSync(join(tmpdir(), 'radamio-keys-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
 writeFileSync(join(folder, 'package.json'), '{ "type": "module" }\n');
 copyFileSync(fileURLToPath(new URL('../../web/keys.js', import.meta.url)), join(folder, 'keys.js'));
-copyFileSync(join(site, 'shared.js'), join(folder, 'shared.js'));
+copyFileSync(join(page, 'shared.js'), join(folder, 'shared.js'));
 const { keyAscii, keyCode, mouseButton, shiftState } = await import(
   pathToFileURL(join(folder, 'keys.js')).href
 );

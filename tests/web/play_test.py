@@ -354,9 +354,10 @@ class Play(unittest.TestCase):
         policy = b.js("""return document.querySelector(
             'meta[http-equiv="Content-Security-Policy"]').content""")
         self.assertIn("default-src 'self'", policy)
-        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
-        manifest = b.driver.execute_async_script(
-            "fetch('manifest.webmanifest').then((r) => r.json()).then(arguments[0])")
+        self.assertRegex(policy, r"script-src 'sha256-[^']+' 'wasm-unsafe-eval'")
+        manifest = b.driver.execute_async_script("""
+            fetch(document.querySelector('link[rel="manifest"]').href)
+              .then((r) => r.json()).then(arguments[0])""")
         self.assertEqual([manifest[k] for k in ("name", "display", "theme_color")],
                          ["ラダミオ", "standalone", "#000000"])
         for icon in manifest["icons"]:
