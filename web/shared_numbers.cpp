@@ -45,6 +45,9 @@ void write(std::FILE* out) {
       css.toLogical(feedback::kMessageLeft), css.toLogical(feedback::kMessageTop),
       css.toLogical(feedback::kMessageRight - feedback::kMessageLeft),
       css.toLogical(feedback::kMessageBottom - feedback::kMessageTop));
+  // In twips: what the canvas covers, from the drawing's top-left.
+  std::fprintf(out, "export const DRAWN = { right: %.17g, bottom: %.17g };\n",
+               static_cast<double>(game::kDrawnRight), static_cast<double>(game::kDrawnBottom));
   std::fprintf(out, "export const FUNCTION_KEYS = Object.freeze({");
   for (int n = 1; input::functionKeyCode(n) != 0; ++n)
     std::fprintf(out, " F%d: %d,", n, input::functionKeyCode(n));
