@@ -44,7 +44,7 @@ const element = (doc, name, text) => {
 
 // The frame as a table named as the module names it, under a row and beside a column of headers
 // naming its columns and rows, over the frame's cells: the headers lie above and left of them.
-// Returns the table, its cells with their columns and rows, and the side of a square in twips.
+// Returns the table, its cells row by row, and the side of a square in twips.
 const frameTable = (doc, exports, read) => {
   const header = (text, scope) => {
     const th = element(doc, 'th', text);
@@ -61,11 +61,11 @@ const frameTable = (doc, exports, read) => {
     .append(doc.createElement('td'), ...columns.map((text) => header(text, 'col')));
   const cells = [];
   const body = table.createTBody();
-  rows.forEach((text, r) => {
+  for (const text of rows) {
     const tr = body.insertRow();
     tr.append(header(text, 'row'));
-    columns.forEach((_, c) => cells.push({ td: tr.insertCell(), col: c + 1, row: r + 1 }));
-  });
+    for (const _ of columns) cells.push(tr.insertCell());
+  }
   const first = read.box(exports.cellBox(1, 1));
   const last = read.box(exports.cellBox(columns.length, rows.length));
   const square = first[2] - first[0];
@@ -111,11 +111,14 @@ export function describeGame(layer, canvas, exports, choose) {
   };
   new ResizeObserver(follow).observe(canvas);
 
+  let said = '';
   const update = () => {
-    for (const { td, col, row } of cells) {
-      const words = read.words(exports.cellWords(col, row));
-      if (td.textContent !== words) td.textContent = words;
-    }
+    const words = read.words(exports.frameWords());
+    if (words === said) return;
+    said = words;
+    words.split('\n').forEach((text, i) => {
+      if (cells[i].textContent !== text) cells[i].textContent = text;
+    });
   };
   update();
   return update;

@@ -37,8 +37,8 @@ bool isPattern(int n) { return n >= 1 && n <= game::kPatterns; }
 }  // namespace
 
 // Each entry point below that gives words keeps them, UTF-8, where words() points until the next
-// call, and returns their length in bytes: 0 for a row, column, cell or pattern that does not
-// exist, and for what the game holds before the load event.
+// call, and returns their length in bytes: 0 for a row, column or pattern that does not exist,
+// and for what the game holds before the load event.
 RADAMIO_EXPORT("words") const char* words() { return kept.data(); }
 
 RADAMIO_EXPORT("frameName") int frameName() { return keep(std::string(game::kFrameName)); }
@@ -51,12 +51,19 @@ RADAMIO_EXPORT("columnWords") int columnWords(int col) {
   return keep(isColumn(col) ? game::columnWords(col) : "");
 }
 
-// What lies on frame cell (col, row) and whether the cursor blinks there: "空き", "3番
-// 紺、カーソル".
-RADAMIO_EXPORT("cellWords") int cellWords(int col, int row) {
+// What lies on every frame cell and whether the cursor blinks there, "空き", "3番 紺、カーソル":
+// row by row from the top, each from the left, separated by line feeds.
+RADAMIO_EXPORT("frameWords") int frameWords() {
   const input::Session* session = web::pageSession();
-  if (!session || !isColumn(col) || !isRow(row)) return keep("");
-  return keep(game::cellWords(session->state(), col, row, session->cursorShown()));
+  if (!session) return keep("");
+  std::string words;
+  for (int row = 1; row <= game::kFrameRows; ++row) {
+    for (int col = 1; col <= game::kFrameColumns; ++col) {
+      if (!words.empty()) words += '\n';
+      words += game::cellWords(session->state(), col, row, session->cursorShown());
+    }
+  }
+  return keep(std::move(words));
 }
 
 // Pattern n, 1..16: its name, "3番", and its colour and squares row by row from the anchor.
