@@ -11,6 +11,7 @@
 #include "input/session.h"
 #include "web/canvas_surface.h"
 #include "web/page_imports.h"
+#include "web/page_session.h"
 
 #define RADAMIO_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
@@ -98,6 +99,8 @@ int handle(Event event) {
 
 }  // namespace
 
+const input::Session* web::pageSession() { return page ? &page->session : nullptr; }
+
 // The load event, once: sizes the canvas for `devicePixelRatio` and the CSS scale (as redraw
 // takes them; 1 when not given), draws the start-up and starts the timer. Each export returns 1
 // once the program has ended, 0 while it goes on.
@@ -126,6 +129,11 @@ RADAMIO_EXPORT("mouseDown") int mouseDown(int button, int shift, double x, doubl
     return s.Form_MouseDown(button, shift, static_cast<float>(grid.toTwips(x)),
                             static_cast<float>(grid.toTwips(y)));
   });
+}
+
+// A screen reader's button in the catalogue chose pattern n, as a left press on it does.
+RADAMIO_EXPORT("choose") int choose(int n) {
+  return handle([&](input::Session& s) { return s.choose(n); });
 }
 
 // Timer1's tick.

@@ -4,6 +4,7 @@
 // box, the beep and the live region, given to the game's WebAssembly module, and the page's
 // events handed to its handlers.
 
+import { describeGame, liveRegion, messageBox } from './accessible.js';
 import { readyEndNotice, showEnd } from './ended.js';
 import { keepFocus } from './focus.js';
 import { keyAscii, keyCode, mouseButton, shiftState } from './keys.js';
@@ -16,9 +17,10 @@ const utf8 = new TextEncoder();
 const text = new TextDecoder();
 
 // Opens the game in `doc`, whose elements are the page's: #form1 (the drawing area, holding the
-// canvas #surface), #Text1, #messages (the live region), #box (the message box), #bar (the touch
-// bar) and #ended (the notice that the game has ended). Resolves once the start-up has been drawn,
-// with the module's exports.
+// canvas #surface), #Text1, #messages (the live region), #described (what screen readers find of
+// the frame and the catalogue), #box (the message box), #bar (the touch bar) and #ended (the
+// notice that the game has ended). Resolves once the start-up has been drawn, with the module's
+// exports.
 export async function startForm1(doc, wasmUrl) {
   const win = doc.defaultView;
   const form = doc.getElementById('form1');
@@ -36,6 +38,7 @@ export async function startForm1(doc, wasmUrl) {
 
   let exports = null;
   let memory = null;
+  let describe = null; // updates the frame for screen readers, once the game is loaded
   let stopped = false; // the program has ended, or failed: the page takes no more input
   const bytes = (pointer, length) => new Uint8Array(memory.buffer, pointer, length);
   const string = (pointer, length) => text.decode(bytes(pointer, length));
@@ -124,6 +127,7 @@ export async function startForm1(doc, wasmUrl) {
 
   // The message box: a modal dialog, one at a time in the order they were asked for. Text1
   // gets the focus back with its caret where it was.
+  const openBox = messageBox(box);
   const boxes = [];
   let opened = 0; // dialogs asked for since the page opened
   let caret = [0, 0];
@@ -142,8 +146,7 @@ export async function startForm1(doc, wasmUrl) {
         return span;
       }),
     );
-    box.showModal();
-    box.querySelector('button').focus();
+    openBox();
   };
   box.querySelector('button').addEventListener('click', () => box.close());
   box.addEventListener('keydown', (event) => {
@@ -169,13 +172,7 @@ export async function startForm1(doc, wasmUrl) {
     if (text1Value !== null && text1Value !== text1.value) text1.value = text1Value;
     text1Value = null;
   };
-  // The message to announce replaces the last in the live region, so that the same message
-  // again is a new one.
-  const announce = (message) => {
-    const p = doc.createElement('p');
-    p.textContent = message;
-    live.replaceChildren(p);
-  };
+  const announce = liveRegion(live);
 
   let audio = null;
   const beep = () => {
@@ -259,6 +256,7 @@ export async function startForm1(doc, wasmUrl) {
       console.error(error);
     } finally {
       publish();
+      describe?.();
     }
     if (ended) end();
     return ended;
@@ -286,6 +284,9 @@ export async function startForm1(doc, wasmUrl) {
   text1.focus({ preventScroll: true });
   call(() => exports.load(fit.now.ratio, fit.now.scale));
   fit.watch((ratio, scale) => call(() => exports.redraw(ratio, scale)));
+  describe = describeGame(doc.getElementById('described'), canvas, exports, (n) => {
+    if (!box.open) call(() => exports.choose(n));
+  });
 
   // Keys: the window's key preview first, then Text1's key press for a key that types a
   // character. Text1 has the keyboard whenever the game has it.

@@ -45,9 +45,12 @@ void write(std::FILE* out) {
       css.toLogical(feedback::kMessageLeft), css.toLogical(feedback::kMessageTop),
       css.toLogical(feedback::kMessageRight - feedback::kMessageLeft),
       css.toLogical(feedback::kMessageBottom - feedback::kMessageTop));
-  // The canvas covers this much, and one device pixel more, at a CSS scale of 1.
-  std::fprintf(out, "export const DRAWN = { width: %.17g, height: %.17g };\n",
-               css.toLogical(game::kDrawnRight), css.toLogical(game::kDrawnBottom));
+  // What the canvas covers from the drawing's top-left, in twips (right, bottom) and in CSS pixels
+  // at a CSS scale of 1 (width, height); the canvas holds one device pixel more.
+  std::fprintf(
+      out, "export const DRAWN = { right: %.17g, bottom: %.17g, width: %.17g, height: %.17g };\n",
+      static_cast<double>(game::kDrawnRight), static_cast<double>(game::kDrawnBottom),
+      css.toLogical(game::kDrawnRight), css.toLogical(game::kDrawnBottom));
   std::fprintf(out, "export const FUNCTION_KEYS = Object.freeze({");
   for (int n = 1; input::functionKeyCode(n) != 0; ++n)
     std::fprintf(out, " F%d: %d,", n, input::functionKeyCode(n));

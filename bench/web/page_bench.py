@@ -83,7 +83,7 @@ for (let b = 0; b < batches; ++b) {
   }
   means.push((performance.now() - start) / n);
 }
-return [rounds, means, [...document.getElementById('messages').children].map((p) => p.textContent)];
+return [rounds, means, [...document.querySelectorAll('#messages > * > *')].map((p) => p.textContent)];
 """
 
 TICKS = """

@@ -5,14 +5,11 @@ line, then the game; types moves with real X input and reads what Orca said from
 OUTPUT records: after every Enter, the message the game wrote and nothing else, once, also when
 the same message comes twice; and the focus stays in the text box.
 Usage: orca_speaks.py GAME"""
-import os
-import pty
-import re
-import select
 import signal
 import subprocess
 import sys
-import time
+
+from orca_log import Orca, key_echo, same
 
 game = sys.argv[1]
 
@@ -34,97 +31,13 @@ STEPS = [
     ("3", "板を取り除いて\nやり直して下さい"),
 ]
 
-RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
-STAMPED = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-CONTINUED = " " * 18  # Orca indents the further lines of a record
-# The record's text ends at the quote before the voice Orca spoke it in.
-VOICE = re.compile(r"^(.*)'(?: voice=\S+)? ?\{.*\}$", re.DOTALL)
-FOCUS = re.compile(r"EVENT MANAGER: locusOfFocus: (.*) activeScript:")
-
-
-class Orca:
-    """Orca running on a pty, and what it has written so far."""
-
-    def __init__(self):
-        self.master, slave = pty.openpty()
-        # /dev/stdout is the pty: Orca opens its debug file line-buffered. Its own words in
-        # English, whatever the machine's locale.
-        self.process = subprocess.Popen(
-            ["/usr/bin/orca", "--debug-file=/dev/stdout"],
-            stdin=subprocess.DEVNULL, stdout=slave, stderr=slave, start_new_session=True,
-            env=dict(os.environ, LC_ALL="C.UTF-8", LANGUAGE=""))
-        os.close(slave)
-        self.lines = []
-        self.partial = b""
-
-    def pump(self, seconds):
-        ready, _, _ = select.select([self.master], [], [], seconds)
-        if not ready:
-            return
-        try:
-            data = os.read(self.master, 1 << 16)
-        except OSError:  # Orca closed the pty
-            data = b""
-        if not data:
-            if self.process.poll() is not None:
-                fail("Orca ended with status %s" % self.process.returncode)
-            return
-        *complete, self.partial = (self.partial + data).split(b"\n")
-        self.lines += [line.decode("utf-8", "replace").rstrip("\r") for line in complete]
-
-    def spoken(self):
-        """The texts of the SPEECH OUTPUT records so far, in order."""
-        records = []
-        current = None
-        for line in self.lines:
-            match = RECORD.match(line)
-            if match:
-                if current is not None:
-                    records.append(current)
-                current = match.group(1)
-            elif current is not None and line.startswith(CONTINUED) and not STAMPED.match(line):
-                current += "\n" + line[len(CONTINUED):]
-            elif current is not None:
-                records.append(current)
-                current = None
-        if current is not None:
-            records.append(current)
-        texts = []
-        for record in records:
-            match = VOICE.match(record)
-            texts.append(match.group(1) if match else record)
-        return texts
-
-    def wait_for(self, what, condition, seconds):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
-            if condition():
-                return
-            self.pump(0.2)
-        if condition():
-            return
-        fail("waited %d s for %s" % (seconds, what))
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        os.close(self.master)
-
-
 orca = None
 game_process = None
 
 
 def fail(message):
     if orca is not None:
-        tail = "\n".join(orca.lines[-40:])
-        print("Orca's last lines:\n" + tail, file=sys.stderr)
-        print("Orca said: %r" % orca.spoken(), file=sys.stderr)
+        print(orca.report(), file=sys.stderr)
     sys.exit(message)
 
 
@@ -140,15 +53,6 @@ def stop_all():
         orca.stop()
 
 
-def same(spoken, message):
-    """Orca marks the end of a phrase that ends in a letter with a full stop."""
-    return spoken in (message, message + ".")
-
-
-def key_echo(text):
-    return text.strip() == "return" or re.fullmatch(r"\d", text.strip()) is not None
-
-
 def game_window():
     for _ in range(200):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^ラダミオ$"],
@@ -161,9 +65,7 @@ def game_window():
 
 try:
     orca = Orca()
-    # The last thing Orca does before it waits for events.
-    orca.wait_for("Orca to start",
-                  lambda: any("ORCA: Starting registry" in line for line in orca.lines), 60)
+    orca.wait_started()
     started = len(orca.spoken())
     game_process = subprocess.Popen([game])
     window = game_window()
@@ -188,9 +90,11 @@ try:
     expected = [message for _, message in STEPS]
     if len(said) != len(expected) or not all(map(same, said, expected)):
         fail("Orca said %r\nbut the game wrote %r" % (said, expected))
-    focus = [m.group(1) for m in map(FOCUS.search, orca.lines) if m]
+    focus = orca.focus()
     if not focus or focus[-1] != "[text | 番号]":
         fail("the focus left the text box: %s" % (focus[-1:] or "none"))
     print("every message spoken once; the focus stayed on %s" % focus[-1])
+except AssertionError as failure:
+    fail(str(failure))
 finally:
     stop_all()

@@ -32,7 +32,7 @@ RECORD = """
 window.__messages = [];
 new MutationObserver((records) => {
   for (const record of records) {
-    if (record.target.id !== 'messages') continue;
+    if (record.target.parentElement?.id !== 'messages') continue;
     for (const node of record.addedNodes) window.__messages.push(node.textContent);
   }
 }).observe(document, { childList: true, subtree: true });
@@ -85,6 +85,7 @@ KEYS = {  # key: (code, windowsVirtualKeyCode, text)
     " ": ("Space", 32, " "),
     "?": ("Slash", 191, "?"),
     "Tab": ("Tab", 9, ""),
+    "Escape": ("Escape", 27, ""),
 }
 
 # The DevTools protocol's modifier bit for Shift.
@@ -104,15 +105,18 @@ def wait_for(condition, what, seconds=10):
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, and the site on a loopback port."""
+    """One Chromium with a fresh profile, and the site on a loopback port. Headless unless told:
+    then in a window on the X server DISPLAY names, with `flags` besides the usual."""
 
-    def __init__(self, site, width=1600, height=900, ratio=1, headers=None):
+    def __init__(self, site, width=1600, height=900, ratio=1, headers=None, headless=True,
+                 flags=()):
         self.screen_ratio = ratio
         self.server, self.url = serve(site, headers=headers)
         self.profile = tempfile.mkdtemp(prefix="radamio-chromium.")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic",
+        for flag in ("--headless=new",) * headless + tuple(flags) + (
+                     "--no-sandbox", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync",
                      "--disable-extensions", "--disable-dev-shm-usage",
@@ -188,8 +192,8 @@ class Browser:
         return self.js("return window.__messages")
 
     def live_region(self):
-        """The texts the live region holds now, one for each of its elements."""
-        return self.js("""return [...document.getElementById('messages').children].map(
+        """The messages the live region holds now, one for each of its elements."""
+        return self.js("""return [...document.querySelectorAll('#messages > * > *')].map(
             (p) => p.textContent)""")
 
     def wait_messages(self, count):
@@ -213,6 +217,28 @@ class Browser:
                 Math.floor(x * perTwip + 0.5), Math.floor(y * perTwip + 0.5), 1, 1
               ).data.slice(0, 3)]);
             """, [list(p) for p in points])]
+
+    def accessible(self):
+        """What assistive technology finds in the page, as Chromium exposes it: the objects it
+        does not ignore, in the tree's order, each as a dict of role, name and description (the
+        last only when there is one). Text leaves are left out."""
+        nodes = {n["nodeId"]: n for n in self.cdp("Accessibility.getFullAXTree")["nodes"]}
+        found = []
+
+        def visit(node):
+            role = node.get("role", {}).get("value")
+            if not node.get("ignored") and role not in ("StaticText", "InlineTextBox"):
+                found.append({"role": role, "name": node.get("name", {}).get("value", "")})
+                if node.get("description", {}).get("value"):
+                    found[-1]["description"] = node["description"]["value"]
+            for child in node.get("childIds", []):
+                if child in nodes:
+                    visit(nodes[child])
+
+        roots = [n for n in nodes.values() if "parentId" not in n]
+        for root in roots:
+            visit(root)
+        return found
 
     def text1(self):
         return self.js("return document.getElementById('Text1').value")

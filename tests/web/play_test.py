@@ -179,7 +179,7 @@ class Play(unittest.TestCase):
 
     def test_help_and_hint_dialogs(self):
         """F1, a typed "?" and a press in the top-left corner open the help, F2 the hint: modal
-        alert dialogs titled ラダミオ whose OK has the focus and which Enter closes. Keys meanwhile
+        dialogs titled ラダミオ whose OK has the focus and which Enter closes. Keys meanwhile
         do nothing; F1 and F2 are kept from the browser; a typed "?" stays in Text1."""
         def closes_with_enter():
             self.b.key("Enter")
@@ -192,7 +192,7 @@ class Play(unittest.TestCase):
             with self.subTest(opened_by=name):
                 self.b.js("document.getElementById('Text1').value = ''")
                 open_it()
-                self.assertEqual(self.b.dialog(), {"role": "alertdialog", "title": "ラダミオ",
+                self.assertEqual(self.b.dialog(), {"role": "dialog", "title": "ラダミオ",
                                                    "lines": HELP, "focused": "OK"})
                 self.b.type("3")
                 closes_with_enter()
@@ -208,7 +208,7 @@ class Play(unittest.TestCase):
         self.b.key("F2")
         hint = self.b.dialog()
         self.assertEqual((hint["role"], hint["title"], len(hint["lines"])),
-                         ("alertdialog", "ラダミオ", 1))
+                         ("dialog", "ラダミオ", 1))
         self.assertTrue(hint["lines"][0].startswith("完成につながる番号: "), hint)
         self.assertIn("4", hint["lines"][0][len("完成につながる番号: "):].split(", "))
         closes_with_enter()
@@ -327,8 +327,8 @@ class Play(unittest.TestCase):
             driver.switch_to.window(first)
 
     def test_the_page_itself(self):
-        """Text1 is the focused input named 番号 at its place, size and font; the live region is
-        polite and lies over the message area; nothing is stored and nothing is fetched from elsewhere; the page is installable."""
+        """Text1 is the focused input named 番号 at its place, size and font; the live regions are
+        polite and lie over the message area; nothing is stored and nothing is fetched from elsewhere; the page is installable."""
         b = self.b
         self.assertEqual(b.driver.title, "ラダミオ")
         text1 = b.js("""
@@ -340,8 +340,9 @@ class Play(unittest.TestCase):
         self.assertEqual(text1, [True, "番号", [1400, 496, 57, 30], "15px", '"ＭＳ Ｐゴシック"',
                                  "rgb(255, 255, 255)", "rgb(0, 0, 0)", "none"])
         live = b.js("""const m = document.getElementById('messages'), r = m.getBoundingClientRect();
-                       return [m.getAttribute('aria-live'), r.left, r.top, r.width, r.height];""")
-        self.assertEqual(live[0], "polite")
+                       return [[...m.children].map((region) => region.getAttribute('aria-live')),
+                               r.left, r.top, r.width, r.height];""")
+        self.assertEqual(set(live[0]), {"polite"})
         for have, want in zip(live[1:], [7000 / 15, 500 / 15, 8000 / 15, 1500 / 15]):
             self.assertAlmostEqual(have, want, delta=1 / 32)  # layout in 64ths of a pixel
         self.assertEqual(b.js("""return [document.cookie, localStorage.length,
