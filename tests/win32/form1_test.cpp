@@ -13,6 +13,7 @@
 #include "support/case_name.h"
 #include "support/invariants.h"
 #include "win32/form1.h"
+#include "win32/key_codes.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -82,7 +83,7 @@ class Form1Test : public ::testing::Test {
   }
 
   HWND text1() const { return form.text1Window(); }
-  const game::GameState& state() { return form.game().state(); }
+  const game::GameState& state() { return form.session().state(); }
   std::string box() const { return form.text1(); }
 
   // A key as Windows delivers it to the focused text box: its key-down, then its character.
@@ -102,7 +103,11 @@ class Form1Test : public ::testing::Test {
     pump();
   }
   // The pixel of the window at (x, y) twips.
-  POINT at(float x, float y) { return form.surface().devicePixel(x, y); }
+  POINT at(float x, float y) {
+    const auto [px, py] = form.surface().devicePixel(x, y);
+    return {px, py};
+  }
+  std::uint32_t pixel(POINT p) { return form.surface().pixel(p.x, p.y); }
 
   win32::Form1 form{GetModuleHandleW(nullptr)};
   int endings = 0;
@@ -118,7 +123,7 @@ TEST_F(Form1Test, StartsAsTheWindowIsDescribed) {
   RECT r;
   GetWindowRect(text1(), &r);
   MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
-  const double scale = form.surface().dpi() / 1440.0;
+  const double scale = form.dpi() / 1440.0;
   EXPECT_EQ(r.left, std::lround(21000 * scale));
   EXPECT_EQ(r.top, std::lround(7440 * scale));
   EXPECT_EQ(r.right - r.left, std::lround(855 * scale));
@@ -163,7 +168,7 @@ TEST_F(Form1Test, RestoresCentredByItsDrawingArea) {
   RECT client;
   GetClientRect(form.handle(), &client);
   MapWindowPoints(form.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-  const double scale = form.surface().dpi() / 1440.0;
+  const double scale = form.dpi() / 1440.0;
   EXPECT_EQ(client.right - client.left, std::lround(10200 * scale));
   EXPECT_EQ(client.bottom - client.top, std::lround(8580 * scale));
   MONITORINFO screen{};
@@ -241,6 +246,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndingKeys,
                                            Ending{"upper case Q", 'Q', L'Q', false}),
                          support::NameByRule{});
 
+struct Translation {
+  const char* rule;
+  WPARAM virtualKey;
+  int keyCode;
+};
+
+class KeyCodes : public ::testing::TestWithParam<Translation> {};
+
+// A key-down reaches the game as the function key's code for F1..F12 and as 0 for every other
+// key, as on every edition.
+TEST_P(KeyCodes, AreTheFunctionKeysAndZeroElse) {
+  EXPECT_EQ(win32::keyCode(GetParam().virtualKey), GetParam().keyCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCodes,
+    ::testing::Values(Translation{"F1", VK_F1, 112}, Translation{"F2", VK_F2, 113},
+                      Translation{"F4", VK_F4, 115}, Translation{"F12", VK_F12, 123},
+                      Translation{"F13", VK_F13, 0}, Translation{"Enter", VK_RETURN, 0},
+                      Translation{"Q", 'Q', 0}, Translation{"digit 3", '3', 0},
+                      Translation{"keypad 0", VK_NUMPAD0, 0}, Translation{"blank", VK_SPACE, 0},
+                      Translation{"input method", VK_PROCESSKEY, 0}),
+    support::NameByRule{});
+
 // F1 and a typed ? show the help in a modal box titled ラダミオ, lines parted by carriage
 // returns; the ? then lands in the box.
 TEST_F(Form1Test, F1AndQuestionMarkShowTheHelp) {
@@ -288,9 +317,9 @@ TEST_F(Form1Test, TheMessageLabelLetsPressesThrough) {
 TEST_F(Form1Test, TicksBlinkTheCursorBar) {
   const POINT bar = at(3900, 570);
   SendMessageW(form.handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(form.surface().pixel(bar.x, bar.y), 0xffffffu);
+  EXPECT_EQ(pixel(bar), gfx::kWhitePixel);
   SendMessageW(form.handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(form.surface().pixel(bar.x, bar.y), 0u);
+  EXPECT_EQ(pixel(bar), gfx::kBlackPixel);
 }
 
 // On a monitor of another DPI the window is drawn anew at that DPI, Text1 placed and sized for
@@ -303,10 +332,10 @@ TEST_F(Form1Test, AnotherDpiRedrawsAndReplacesEverything) {
   SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&suggested));
   pump();
-  EXPECT_EQ(form.surface().dpi(), 144u);
+  EXPECT_EQ(form.dpi(), 144u);
   const POINT cell = at(3925, 725);  // frame cell (1, 1), covered by pattern 3
   EXPECT_EQ(cell.x, 393);
-  EXPECT_EQ(form.surface().pixel(cell.x, cell.y), 0x000080u);
+  EXPECT_EQ(pixel(cell), 0xff000080u);
   RECT r;
   GetWindowRect(text1(), &r);
   MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
@@ -381,7 +410,7 @@ TEST_F(Form1Test, RandomInputKeepsTheRules) {
         break;
       }
     }
-    const std::string broken = support::checkInvariants(form.game());
+    const std::string broken = support::checkInvariants(form.session().state());
     ASSERT_EQ(broken, "") << "after event " << i;
   }
   pump();
