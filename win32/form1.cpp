@@ -129,10 +129,7 @@ Form1::Form1(HINSTANCE instance)
       text1Font_(createWindowFont(game::kText1FontSize, dpi())),
       Text1(createText1(hwnd_, text1Font_)),
       text1Default_(subclass(Text1, text1Proc)),
-      endProgram_([this] {
-        DestroyWindow(hwnd_);
-        PostQuitMessage(0);
-      }) {
+      endProgram_([this] { DestroyWindow(hwnd_); }) {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Text1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProc));
@@ -289,8 +286,17 @@ LRESULT Form1::onForm(UINT message, WPARAM w, LPARAM l) {
     case WM_DPICHANGED:
       changeDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
+    // Closing the window, whichever way, ends the program at once, as F4 does.
+    case WM_CLOSE:
+      endProgram_();
+      return 0;
+    case WM_ENDSESSION:
+      if (w) endProgram_();
+      return 0;
+    // The window gone, the program ends with status 0; nothing would be left to end it.
     case WM_DESTROY:
       stopTimer();
+      PostQuitMessage(0);
       return 0;
     default:
       break;

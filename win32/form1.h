@@ -30,8 +30,9 @@ class Form1 final : public game::WindowServices {
   // The load event: shows and maximises the window, prepares the game and starts the timer.
   void Form_Load();
 
-  // How the program ends at once; by default the window goes and the message loop is told to
-  // end with status 0.
+  // How the program ends at once: when the session ends it, and when the window is closed
+  // (its close button, its system menu's Close, WM_CLOSE from anywhere, Windows' session ending).
+  // By default the window goes, and as it goes the message loop is told to end with status 0.
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   // What screen readers need besides Text1: a hidden static that names Text1 番号, a static over

@@ -246,6 +246,46 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndingKeys,
                                            Ending{"upper case Q", 'Q', L'Q', false}),
                          support::NameByRule{});
 
+struct Closing {
+  const char* rule;
+  UINT message;
+  WPARAM w;
+};
+
+class Closings : public Form1Test, public ::testing::WithParamInterface<Closing> {};
+
+// Closing the window, whichever way, ends the program at once, as F4 does: no question asked.
+TEST_P(Closings, EndTheProgram) {
+  BoxCloser closer;
+  type(L"3");
+  SendMessageW(form.handle(), GetParam().message, GetParam().w, 0);
+  pump();
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(closer.boxes.empty());
+}
+
+// Left to itself, the window goes as the program ends, and the message loop is told to end
+// with status 0.
+TEST_P(Closings, EndTheMessageLoopWithStatusZero) {
+  pump();
+  win32::Form1 alone(GetModuleHandleW(nullptr));
+  alone.Form_Load();
+  HWND window = alone.handle();
+  SendMessageW(window, GetParam().message, GetParam().w, 0);
+  EXPECT_FALSE(IsWindow(window));
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Closings,
+    ::testing::Values(Closing{"WM_CLOSE, as the close button and Alt F4 send", WM_CLOSE, 0},
+                      Closing{"the system menu's Close", WM_SYSCOMMAND, SC_CLOSE},
+                      Closing{"Windows' session ending", WM_ENDSESSION, TRUE},
+                      Closing{"F4, the game's own end", WM_KEYDOWN, VK_F4}),
+    support::NameByRule{});
+
 struct Translation {
   const char* rule;
   WPARAM virtualKey;
