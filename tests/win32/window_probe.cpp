@@ -48,6 +48,14 @@ std::wstring textOf(HWND window) {
   return buffer;
 }
 
+// What a text box holds: asked of the box itself, as GetWindowTextW only reads another
+// process's window's caption.
+std::wstring typedText(HWND box) {
+  wchar_t buffer[1024] = {};
+  SendMessageW(box, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
 bool classIs(HWND window, const wchar_t* name) {
   wchar_t buffer[64] = {};
   GetClassNameW(window, buffer, 64);
@@ -82,7 +90,7 @@ int state() {
   GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
   std::printf("focus=%s\n", thread.hwndFocus && thread.hwndFocus == text1 ? "Text1" : "elsewhere");
   HWND label = text1 ? GetWindow(text1, GW_HWNDPREV) : nullptr;
-  print("text1", text1 ? textOf(text1) : L"");
+  print("text1", text1 ? typedText(text1) : L"");
   print("text1_label", label && classIs(label, L"Static") ? textOf(label) : L"");
   HWND message = childOfClass(form, L"Static", true);
   print("message", message ? textOf(message) : L"");
