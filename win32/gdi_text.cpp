@@ -124,10 +124,12 @@ void showPixels(HDC dc, const RECT& area, const gfx::PixelView& image) {
   RECT shown{};
   if (IntersectRect(&shown, &area, &all)) {
     // Only the rows shown, from the first of them: no question where a top-down image starts.
+    // Under wine StretchDIBits at the same size copies as fast as BitBlt from a DIB section, and
+    // SetDIBitsToDevice a little slower.
     const int width = shown.right - shown.left, height = shown.bottom - shown.top;
     const BITMAPINFO info = topDown(image.stride, height);
-    SetDIBitsToDevice(dc, shown.left, shown.top, DWORD(width), DWORD(height), shown.left, 0, 0,
-                      UINT(height), image.row(shown.top), &info, DIB_RGB_COLORS);
+    StretchDIBits(dc, shown.left, shown.top, width, height, shown.left, 0, width, height,
+                  image.row(shown.top), &info, DIB_RGB_COLORS, SRCCOPY);
   }
   // Beyond the image: the strip to its right, then the strip below it.
   const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));

@@ -387,28 +387,30 @@ TEST_F(Form1Test, AnotherDpiRedrawsAndReplacesEverything) {
   EXPECT_EQ(state().hn(0), 7);
 }
 
-// Where Windows has no notifications to announce with (wine), each message written raises a
-// live-region change of the label, once the accessibility libraries are connected.
-TEST_F(Form1Test, EachMessageIsAnnounced) {
+// Where Windows has no notifications to announce with (wine), each handler that wrote a message
+// raises one live-region change of the label, holding the message shown when it returned: a
+// refusal alone, not the number's message it overwrote, and the same refusal again when it comes
+// again.
+TEST_F(Form1Test, EachMessageShownIsAnnouncedOnce) {
   form.connectAccessibility();
   if (form.accessibility().notifies()) GTEST_SKIP() << "announced by UI Automation here";
-  static std::vector<HWND> changed;
-  changed.clear();
+  static std::vector<std::wstring> announced;
+  announced.clear();
   HWINEVENTHOOK hook = SetWinEventHook(
       EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
       [](HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-        changed.push_back(window);
+        announced.push_back(textOf(window));
       },
       0, 0, WINEVENT_OUTOFCONTEXT);
-  type(L"3");
-  enter();
-  type(L"1");
-  enter();
-  pump();
+  for (const wchar_t* entry : {L"3", L"1", L"1", L""}) {
+    type(entry);
+    enter();
+    pump();
+  }
   UnhookWinEvent(hook);
-  EXPECT_EQ(changed, (std::vector<HWND>{form.messageLabel(), form.messageLabel()}));
-  EXPECT_EQ(textOf(form.messageLabel()),
-            L" 1番号が押されましたが 置けません\n別の番号を選んでください");
+  const std::wstring refusal = L" 1番号が押されましたが 置けません\n別の番号を選んでください";
+  EXPECT_EQ(announced, (std::vector<std::wstring>{L" 3番号が押されました", refusal, refusal,
+                                                  L" 3番を取り除きました"}));
 }
 
 // Any key, character, press, tick or change of DPI, in any order, is a defined action: the game
