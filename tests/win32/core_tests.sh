@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The core's suites built for Windows all pass under wine, death tests included (GoogleTest runs
 # each in a new process of its own, as on Windows), and exactly the tests that pass on Linux pass
-# there too.
+# there too. Without the Linux build's suites there is nothing to compare with: once the suites
+# have passed under wine, the test is skipped (status 77).
 # Usage: core_tests.sh CORE_TESTS.exe [LINUX_CORE_TESTS]
 set -u
 windows=$1
@@ -22,9 +23,9 @@ fi
 passed "$WORK/windows.log" >"$WORK/windows.passed"
 echo "under wine: $(wc -l <"$WORK/windows.passed") tests passed," \
   "$(grep -c '^\[  SKIPPED \] .* ms)$' "$WORK/windows.log") skipped"
-if [ -z "$linux" ]; then
-  echo "no Linux build given: the two lists were not compared"
-  exit 0
+if [ ! -x "$linux" ]; then
+  echo "no Linux build of the core's tests (${linux:-none given}): the two lists were not compared"
+  exit 77
 fi
 # The German number test makes its locale with Linux's localedef: it is built on Linux alone.
 "$linux" --gtest_filter=-GermanNumbers.* >"$WORK/linux.log" 2>&1 ||

@@ -14,6 +14,7 @@ probe=$2
 desktop=$3
 out=$4
 source "$(dirname "$0")/wine_session.sh"
+need_desktop_drawing "$desktop"
 start_display
 mkdir -p "$out"
 

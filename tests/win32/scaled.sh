@@ -12,6 +12,7 @@ desktop=$2
 out=$3
 scale=$4
 source "$(dirname "$0")/wine_session.sh"
+need_desktop_drawing "$desktop"
 mkdir -p "$out"
 
 fail() {

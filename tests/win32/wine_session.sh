@@ -24,6 +24,13 @@ start_display() {  # [WIDTHxHEIGHT]
   start_window_manager || exit 1
 }
 
+# A test that compares with the desktop edition is skipped (status 77) without its build.
+need_desktop_drawing() {  # DESKTOP_DRAWING
+  [ -x "$1" ] && return 0
+  echo "no desktop build to compare with ($1 is missing): skipped"
+  exit 77
+}
+
 # Waits up to 10 s for the game's window ($window) to show what the desktop edition
 # ($desktop, the desktop_drawing tool) draws given ARGUMENTS; the screenshot and a side-by-side
 # picture go to $out as NAME.png and NAME-side-by-side.png. Fails with the tool's verdict.
