@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-wayland libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils x11-xserver-utils
   librsvg2-bin desktop-file-utils appstream groff-base lintian dpkg-dev file
   dbus at-spi2-core python3-pyatspi python3-gi orca speech-dispatcher
   clang libclang-rt-14-dev valgrind openbox wmctrl xfwm4 locales

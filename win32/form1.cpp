@@ -11,9 +11,6 @@
 #include "game/layout.h"
 #include "game/texts.h"
 #include "input/codes.h"
-#include "input/help.h"
-#include "input/keyboard.h"
-#include "input/mouse.h"
 #include "win32/key_codes.h"
 #include "win32/wide_text.h"
 #include "win32/window_font.h"
@@ -127,16 +124,12 @@ RECT toRect(const gfx::PixelBox& b) { return {b.left, b.top, b.right + 1, b.bott
 
 Form1::Form1(HINSTANCE instance)
     : hwnd_(createForm(instance)),
-      surface_(dpiOf(hwnd_)),
-      game_(surface_, *this),
-      controls_(game_, *this),
-      text1Font_(createWindowFont(game::kText1FontSize, surface_.dpi())),
+      surface_(game::kDrawnRight, game::kDrawnBottom, gfx::PixelGrid(dpiOf(hwnd_), 1), text_),
+      session_(surface_, *this),
+      text1Font_(createWindowFont(game::kText1FontSize, dpi())),
       Text1(createText1(hwnd_, text1Font_)),
       text1Default_(subclass(Text1, text1Proc)),
-      endProgram_([this] {
-        DestroyWindow(hwnd_);
-        PostQuitMessage(0);
-      }) {
+      endProgram_([this] { DestroyWindow(hwnd_); }) {
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(Text1, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(formProc));
@@ -168,22 +161,23 @@ void Form1::connectAccessibility() {
   SetWindowPos(name, before ? before : HWND_TOP, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   accessibility_.connect(Text1, label_);
-  announced_ = 0;  // the message shown is read out too
-  publish();
+  if (const std::string shown = session_.message(); !shown.empty())
+    accessibility_.announce(widen(shown));
 }
 
 RECT Form1::messageArea() const {
-  const POINT topLeft = surface_.devicePixel(feedback::kMessageLeft, feedback::kMessageTop);
-  const POINT bottomRight = surface_.devicePixel(feedback::kMessageRight, feedback::kMessageBottom);
-  return {topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1};
+  const gfx::PixelBox area =
+      surface_.grid().deviceBox(feedback::kMessageLeft, feedback::kMessageTop,
+                                feedback::kMessageRight, feedback::kMessageBottom);
+  return toRect(area);
 }
 
 void Form1::layOut() {
-  HFONT font = createWindowFont(game::kText1FontSize, surface_.dpi());
+  HFONT font = createWindowFont(game::kText1FontSize, dpi());
   SendMessageW(Text1, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   DeleteObject(text1Font_);
   text1Font_ = font;
-  const RECT text1 = text1Place(surface_.dpi());
+  const RECT text1 = text1Place(dpi());
   SetWindowPos(Text1, nullptr, text1.left, text1.top, text1.right - text1.left,
                text1.bottom - text1.top, SWP_NOZORDER | SWP_NOACTIVATE);
   if (label_) {
@@ -194,10 +188,10 @@ void Form1::layOut() {
 }
 
 void Form1::Form_Load() {
-  game_.Form_Load();
+  const input::Response loaded = session_.Form_Load();
   if (showPending_) ShowWindow(hwnd_, SW_SHOW);
   showPending_ = false;
-  publish();
+  respond(loaded);
 }
 
 // Shown and maximised in one step, the window appears once, at its full size.
@@ -212,22 +206,14 @@ void Form1::maximise() {
 
 void Form1::beep() { MessageBeep(MB_OK); }
 
-// The blink keeps time: Windows may not put the ticks off to gather them with others'.
-void Form1::startTimer() {
-  SetCoalescableTimer(hwnd_, kTimer1, static_cast<UINT>(interval_), nullptr, TIMERV_NO_COALESCING);
+// The blink keeps time: Windows may not put the ticks off to gather them with others'. Setting
+// the timer again starts its period anew.
+void Form1::startTimer(int milliseconds) {
+  SetCoalescableTimer(hwnd_, kTimer1, static_cast<UINT>(milliseconds), nullptr,
+                      TIMERV_NO_COALESCING);
 }
 
-void Form1::setTimerInterval(int milliseconds) {
-  interval_ = milliseconds;
-  if (timerOn_) startTimer();
-}
-
-// Switching on a running timer leaves its period alone.
-void Form1::setTimerEnabled(bool on) {
-  if (on && !timerOn_) startTimer();
-  if (!on && timerOn_) KillTimer(hwnd_, kTimer1);
-  timerOn_ = on;
-}
+void Form1::stopTimer() { KillTimer(hwnd_, kTimer1); }
 
 std::string Form1::text1() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Text1)) + 1, L'\0');
@@ -241,7 +227,6 @@ void Form1::setText1(std::string_view text) { SetWindowTextW(Text1, widen(text).
 // A message box breaks its lines at carriage returns as it does at line feeds.
 void Form1::messageBox(std::string_view title, std::string_view text) {
   MessageBoxW(hwnd_, widen(text).c_str(), widen(title).c_str(), MB_OK | MB_APPLMODAL);
-  publish();
 }
 
 LRESULT CALLBACK Form1::formProc(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -276,8 +261,7 @@ LRESULT Form1::onForm(UINT message, WPARAM w, LPARAM l) {
       break;
     case WM_TIMER:
       if (w != kTimer1) break;
-      game_.cursor().Timer1_Timer();
-      publish();
+      respond(session_.Timer1_Timer());
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -288,7 +272,7 @@ LRESULT Form1::onForm(UINT message, WPARAM w, LPARAM l) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       // Only while the window itself has the focus, which it hands on to Text1 at once.
-      if (keyDown(w)) return 0;
+      if (respond(session_.Form_KeyDown(keyCode(w), shiftState()))) return 0;
       break;
     case WM_SETFOCUS:
       SetFocus(Text1);
@@ -302,9 +286,17 @@ LRESULT Form1::onForm(UINT message, WPARAM w, LPARAM l) {
     case WM_DPICHANGED:
       changeDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
       return 0;
+    // Closing the window, whichever way, ends the program at once, as F4 does.
+    case WM_CLOSE:
+      endProgram_();
+      return 0;
+    case WM_ENDSESSION:
+      if (w) endProgram_();
+      return 0;
+    // The window gone, the program ends with status 0; nothing would be left to end it.
     case WM_DESTROY:
-      KillTimer(hwnd_, kTimer1);
-      timerOn_ = false;
+      stopTimer();
+      PostQuitMessage(0);
       return 0;
     default:
       break;
@@ -318,14 +310,14 @@ LRESULT Form1::onText1(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (keyDown(w)) return 0;
+      if (respond(session_.Form_KeyDown(keyCode(w), shiftState()))) return 0;
       break;
     case WM_GETOBJECT:
       connectAccessibility();
       break;
     case WM_CHAR:
       if (endsSurrogatePair(w)) break;
-      if (keyPress(w)) return 0;
+      if (respond(session_.text1_KeyPress(static_cast<int>(w)))) return 0;
       // A one-line box adds nothing for Enter; left to it, the control would beep.
       if (w == input::kEnter) return 0;
       break;
@@ -360,7 +352,7 @@ LRESULT Form1::onLabel(UINT message, WPARAM w, LPARAM l) {
 void Form1::afterFirstPaint() {
   const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd_, GWLP_HINSTANCE));
   for (const auto& [kind, metric] : {std::pair{ICON_BIG, SM_CXICON}, {ICON_SMALL, SM_CXSMICON}}) {
-    const int size = GetSystemMetricsForDpi(metric, surface_.dpi());
+    const int size = GetSystemMetricsForDpi(metric, dpi());
     if (HANDLE icon =
             LoadImageW(instance, MAKEINTRESOURCEW(kIcon), IMAGE_ICON, size, size, LR_SHARED))
       SendMessageW(hwnd_, WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
@@ -376,53 +368,41 @@ void Form1::paint(HWND window) {
   SetViewportOrgEx(dc, -origin.x, -origin.y, nullptr);
   RECT area = ps.rcPaint;
   OffsetRect(&area, origin.x, origin.y);
-  surface_.paint(dc, area);
+  showPixels(dc, area, surface_.pixels());
   EndPaint(window, &ps);
 }
 
 void Form1::mouseDown(UINT message, WPARAM w, LPARAM l) {
   const auto x = static_cast<float>(surface_.grid().toTwips(GET_X_LPARAM(l)));
   const auto y = static_cast<float>(surface_.grid().toTwips(GET_Y_LPARAM(l)));
-  input::Form_MouseDown(controls_, game_.state().geo, mouseButton(message),
-                        shiftState(GET_KEYSTATE_WPARAM(w)), x, y);
-  publish();
+  respond(session_.Form_MouseDown(mouseButton(message), shiftState(GET_KEYSTATE_WPARAM(w)), x, y));
 }
 
-bool Form1::keyDown(WPARAM virtualKey) {
-  return after(input::Form_KeyDown(controls_, keyCode(virtualKey), shiftState()) ==
-               input::After::EndProgram);
+// The surface's own record of the pixels drawn is the one to invalidate: a text's glyphs may reach
+// past the cell the response covers.
+bool Form1::respond(const input::Response& response) {
+  invalidateDrawn();
+  if (response.announcement && accessibility_.connected())
+    accessibility_.announce(widen(*response.announcement));
+  if (response.ended) endProgram_();
+  return response.ended;
 }
 
-bool Form1::keyPress(WPARAM character) {
-  return after(input::text1_KeyPress(controls_, static_cast<int>(character)) ==
-               input::After::EndProgram);
-}
-
-bool Form1::after(bool endProgram) {
-  publish();
-  if (endProgram) endProgram_();
-  return endProgram;
-}
-
-void Form1::publish() {
+void Form1::invalidateDrawn() {
   const gfx::PixelBox drawn = surface_.takeDirty();
-  if (!drawn.empty()) {
-    const RECT r = toRect(drawn);
-    RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
-  }
-  const feedback::MessageArea& messages = game_.messages();
-  if (!accessibility_.connected() || messages.written() == announced_) return;
-  announced_ = messages.written();
-  std::wstring text = widen(messages.line1());
-  if (!messages.line2().empty()) text += L"\n" + widen(messages.line2());
-  accessibility_.announce(text);
+  if (drawn.empty()) return;
+  const RECT r = toRect(drawn);
+  RedrawWindow(hwnd_, &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void Form1::changeDpi(unsigned dpi, const RECT& suggested) {
   SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  surface_.setDpi(dpi);
-  surface_.takeDirty();
+  if (dpi != this->dpi()) {
+    surface_.setGrid(gfx::PixelGrid(dpi, 1));
+    session_.redraw();
+    surface_.takeDirty();
+  }
   layOut();
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }

@@ -8,20 +8,20 @@
 #include <functional>
 #include <string>
 
-#include "game/game.h"
 #include "game/window_services.h"
-#include "input/game_controls.h"
+#include "gfx/pixel_surface.h"
+#include "input/session.h"
 #include "win32/accessibility.h"
-#include "win32/dib_surface.h"
+#include "win32/gdi_text.h"
 
 namespace win32 {
 
-// Shows the persistent drawing surface and turns Windows' messages into the game's handlers. It
-// keeps no game logic of its own: the game runs without it, through WindowServices.
+// Turns Windows' messages into the session's events, shows the image the game draws on and does
+// what each event's response says. It keeps no rule of the game: the session does.
 class Form1 final : public game::WindowServices {
  public:
-  // Makes the window, hidden, its drawing area 10200 x 8580 twips and centred on its screen,
-  // with Text1 in it, holding the focus once the window is shown.
+  // Makes the window, hidden, its drawing area game::kCreationWidth x game::kCreationHeight and
+  // centred on its screen, with Text1 in it, holding the focus once the window is shown.
   explicit Form1(HINSTANCE instance);
   ~Form1() override;
   Form1(const Form1&) = delete;
@@ -30,8 +30,9 @@ class Form1 final : public game::WindowServices {
   // The load event: shows and maximises the window, prepares the game and starts the timer.
   void Form_Load();
 
-  // How the program ends at once; by default the window goes and the message loop is told to
-  // end with status 0.
+  // How the program ends at once: when the session ends it, and when the window is closed
+  // (its close button, its system menu's Close, WM_CLOSE from anywhere, Windows' session ending).
+  // By default the window goes, and as it goes the message loop is told to end with status 0.
   void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
 
   // What screen readers need besides Text1: a hidden static that names Text1 番号, a static over
@@ -44,15 +45,17 @@ class Form1 final : public game::WindowServices {
   HWND text1Window() const { return Text1; }
   // The message area as screen readers see it; none until they are there.
   HWND messageLabel() const { return label_; }
-  game::Game& game() { return game_; }
-  DibSurface& surface() { return surface_; }
+  const input::Session& session() const { return session_; }
+  // The window's image, in its device pixels.
+  const gfx::PixelSurface& surface() const { return surface_; }
+  unsigned dpi() const { return static_cast<unsigned>(surface_.grid().dpi()); }
   const Accessibility& accessibility() const { return accessibility_; }
 
   void show() override;
   void maximise() override;
   void beep() override;
-  void setTimerInterval(int milliseconds) override;
-  void setTimerEnabled(bool on) override;
+  void startTimer(int milliseconds) override;
+  void stopTimer() override;
   std::string text1() const override;
   void setText1(std::string_view text) override;
   void messageBox(std::string_view title, std::string_view text) override;
@@ -69,15 +72,11 @@ class Form1 final : public game::WindowServices {
   // Once the window is on the screen: its icon, and the screen reader's parts if one runs.
   void afterFirstPaint();
   void mouseDown(UINT message, WPARAM w, LPARAM l);
-  void startTimer();
-  // Hands a key-down to the key preview; true if the program has ended.
-  bool keyDown(WPARAM virtualKey);
-  // Hands a typed character to Text1's handler; true if the program has ended.
-  bool keyPress(WPARAM character);
-  // What a handler's result asks for once it has drawn: true if the program has ended.
-  bool after(bool endProgram);
-  // Puts on the screen what the last handler drew, and has the message read out if it changed.
-  void publish();
+  // Does what an event's response says: puts what was drawn on the screen, hands the message to
+  // screen readers, ends the program. True if it has ended.
+  bool respond(const input::Response& response);
+  // Has the window repaint what was drawn since the last time.
+  void invalidateDrawn();
   // Text1 and the message label at their places and Text1 in its font, for the window's DPI.
   void layOut();
   void changeDpi(unsigned dpi, const RECT& suggested);
@@ -85,18 +84,15 @@ class Form1 final : public game::WindowServices {
   RECT messageArea() const;
 
   HWND hwnd_;
-  DibSurface surface_;
-  game::Game game_;
-  input::GameControls controls_;
+  GdiText text_;
+  gfx::PixelSurface surface_;
+  input::Session session_;
   HFONT text1Font_;
   HWND Text1;
   WNDPROC text1Default_;
   HWND label_ = nullptr;  // the message area, as screen readers see it
   WNDPROC labelDefault_ = nullptr;
   Accessibility accessibility_;
-  unsigned long announced_ = 0;  // messages written when the last was read out
-  int interval_ = 0;
-  bool timerOn_ = false;
   bool showPending_ = false;
   bool painted_ = false;
   bool accessibilityAsked_ = false;

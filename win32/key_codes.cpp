@@ -4,6 +4,7 @@
 #include "win32/key_codes.h"
 
 #include "input/codes.h"
+#include "input/session.h"
 
 namespace win32 {
 
@@ -12,6 +13,11 @@ namespace {
 bool held(int virtualKey) { return GetKeyState(virtualKey) < 0; }
 
 }  // namespace
+
+int keyCode(WPARAM virtualKey) {
+  if (virtualKey < VK_F1 || virtualKey > VK_F12) return 0;
+  return input::functionKeyCode(static_cast<int>(virtualKey - VK_F1) + 1);
+}
 
 int shiftState() {
   int state = 0;

@@ -7,9 +7,9 @@
 
 namespace win32 {
 
-// The key code of a key-down: Windows' own virtual-key code, which is the game's key code
-// (VK_F1 is 112, VK_F4 is 115).
-inline int keyCode(WPARAM virtualKey) { return static_cast<int>(virtualKey); }
+// The key code of a key-down: the function key's for F1..F12 (input::functionKeyCode), 0 for
+// every other key.
+int keyCode(WPARAM virtualKey);
 
 // Shift 1, Ctrl 2, Alt 4, added together, for the keys held now.
 int shiftState();

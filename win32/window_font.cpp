@@ -6,17 +6,12 @@
 #include <cmath>
 #include <cwchar>
 
+#include "gfx/faces.h"
+#include "win32/wide_text.h"
+
 namespace win32 {
 
 namespace {
-
-// The window's face, then the fonts that show the same texts where it is missing (wine, or a
-// Windows without its Japanese fonts), IPA PGothic first, which has the same metrics. Windows
-// knows each by its Japanese and its English name.
-constexpr const wchar_t* kFaces[][2] = {
-    {L"ＭＳ Ｐゴシック", L"MS PGothic"}, {L"IPAPGothic", L"IPA Pゴシック"},
-    {L"Noto Sans CJK JP", nullptr},      {L"IPAGothic", L"IPAゴシック"},
-    {L"VL PGothic", L"VL Pゴシック"},    {L"TakaoPGothic", L"TakaoPゴシック"}};
 
 HFONT createFace(const wchar_t* face, int emPixels) {
   LOGFONTW font{};
@@ -34,24 +29,24 @@ HFONT createFace(const wchar_t* face, int emPixels) {
 // A face is installed when the font made by its name is that face, not another that Windows' font
 // mapper put in its place. Asking this of a font costs a fraction of a millisecond, where listing
 // the installed families costs tens.
-bool installed(HDC dc, const wchar_t* const (&names)[2]) {
-  HFONT font = createFace(names[0], 16);
+bool installed(HDC dc, const gfx::Face& face) {
+  const std::wstring name = widen(face.name);
+  HFONT font = createFace(name.c_str(), 16);
   const HGDIOBJ before = SelectObject(dc, font);
   wchar_t used[LF_FACESIZE] = {};
   GetTextFaceW(dc, LF_FACESIZE, used);
   SelectObject(dc, before);
   DeleteObject(font);
-  for (const wchar_t* name : names)
-    if (name && _wcsicmp(used, name) == 0) return true;
-  return false;
+  return _wcsicmp(used, name.c_str()) == 0 ||
+         (!face.otherName.empty() && _wcsicmp(used, widen(face.otherName).c_str()) == 0);
 }
 
 std::wstring resolveFace() {
   HDC dc = CreateCompatibleDC(nullptr);
-  std::wstring face = kFaces[0][0];
-  for (const auto& names : kFaces) {
-    if (installed(dc, names)) {
-      face = names[0];
+  std::wstring face = widen(gfx::kWindowFaces[0].name);
+  for (const gfx::Face& f : gfx::kWindowFaces) {
+    if (installed(dc, f)) {
+      face = widen(f.name);
       break;
     }
   }

@@ -9,10 +9,9 @@
 
 namespace win32 {
 
-// The face the window's texts are drawn in: "ＭＳ Ｐゴシック" where it is installed, as on every
-// Japanese Windows; else the first installed of the fonts that stand in for it elsewhere (IPA
-// PGothic first, which has the same metrics), else the face's own name, for Windows' font mapper
-// to replace with a Japanese font. Looked up once.
+// The face the window's texts are drawn in: the first of gfx::kWindowFaces that is installed,
+// else the first's name, for Windows' font mapper to replace with a Japanese font. Looked up
+// once.
 const std::wstring& windowFace();
 
 // The em height in whole pixels of a font of `points` on a screen of `dpi` dots per inch.

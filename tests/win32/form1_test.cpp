@@ -13,6 +13,7 @@
 #include "support/case_name.h"
 #include "support/invariants.h"
 #include "win32/form1.h"
+#include "win32/key_codes.h"
 #include "win32/wide_text.h"
 
 namespace {
@@ -82,7 +83,7 @@ class Form1Test : public ::testing::Test {
   }
 
   HWND text1() const { return form.text1Window(); }
-  const game::GameState& state() { return form.game().state(); }
+  const game::GameState& state() { return form.session().state(); }
   std::string box() const { return form.text1(); }
 
   // A key as Windows delivers it to the focused text box: its key-down, then its character.
@@ -102,7 +103,11 @@ class Form1Test : public ::testing::Test {
     pump();
   }
   // The pixel of the window at (x, y) twips.
-  POINT at(float x, float y) { return form.surface().devicePixel(x, y); }
+  POINT at(float x, float y) {
+    const auto [px, py] = form.surface().devicePixel(x, y);
+    return {px, py};
+  }
+  std::uint32_t pixel(POINT p) { return form.surface().pixel(p.x, p.y); }
 
   win32::Form1 form{GetModuleHandleW(nullptr)};
   int endings = 0;
@@ -118,7 +123,7 @@ TEST_F(Form1Test, StartsAsTheWindowIsDescribed) {
   RECT r;
   GetWindowRect(text1(), &r);
   MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
-  const double scale = form.surface().dpi() / 1440.0;
+  const double scale = form.dpi() / 1440.0;
   EXPECT_EQ(r.left, std::lround(21000 * scale));
   EXPECT_EQ(r.top, std::lround(7440 * scale));
   EXPECT_EQ(r.right - r.left, std::lround(855 * scale));
@@ -163,7 +168,7 @@ TEST_F(Form1Test, RestoresCentredByItsDrawingArea) {
   RECT client;
   GetClientRect(form.handle(), &client);
   MapWindowPoints(form.handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-  const double scale = form.surface().dpi() / 1440.0;
+  const double scale = form.dpi() / 1440.0;
   EXPECT_EQ(client.right - client.left, std::lround(10200 * scale));
   EXPECT_EQ(client.bottom - client.top, std::lround(8580 * scale));
   MONITORINFO screen{};
@@ -243,6 +248,70 @@ INSTANTIATE_TEST_SUITE_P(Keys, EndingKeys,
                                            Ending{"upper case Q", 'Q', L'Q', false}),
                          support::NameByRule{});
 
+struct Closing {
+  const char* rule;
+  UINT message;
+  WPARAM w;
+};
+
+class Closings : public Form1Test, public ::testing::WithParamInterface<Closing> {};
+
+// Closing the window, whichever way, ends the program at once, as F4 does: no question asked.
+TEST_P(Closings, EndTheProgram) {
+  BoxCloser closer;
+  type(L"3");
+  SendMessageW(form.handle(), GetParam().message, GetParam().w, 0);
+  pump();
+  EXPECT_EQ(endings, 1);
+  EXPECT_TRUE(closer.boxes.empty());
+}
+
+// Left to itself, the window goes as the program ends, and the message loop is told to end
+// with status 0.
+TEST_P(Closings, EndTheMessageLoopWithStatusZero) {
+  pump();
+  win32::Form1 alone(GetModuleHandleW(nullptr));
+  alone.Form_Load();
+  HWND window = alone.handle();
+  SendMessageW(window, GetParam().message, GetParam().w, 0);
+  EXPECT_FALSE(IsWindow(window));
+  MSG quit{};
+  ASSERT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(quit.wParam, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Closings,
+    ::testing::Values(Closing{"WM_CLOSE, as the close button and Alt F4 send", WM_CLOSE, 0},
+                      Closing{"the system menu's Close", WM_SYSCOMMAND, SC_CLOSE},
+                      Closing{"Windows' session ending", WM_ENDSESSION, TRUE},
+                      Closing{"F4, the game's own end", WM_KEYDOWN, VK_F4}),
+    support::NameByRule{});
+
+struct Translation {
+  const char* rule;
+  WPARAM virtualKey;
+  int keyCode;
+};
+
+class KeyCodes : public ::testing::TestWithParam<Translation> {};
+
+// A key-down reaches the game as the function key's code for F1..F12 and as 0 for every other
+// key, as on every edition.
+TEST_P(KeyCodes, AreTheFunctionKeysAndZeroElse) {
+  EXPECT_EQ(win32::keyCode(GetParam().virtualKey), GetParam().keyCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyCodes,
+    ::testing::Values(Translation{"F1", VK_F1, 112}, Translation{"F2", VK_F2, 113},
+                      Translation{"F4", VK_F4, 115}, Translation{"F12", VK_F12, 123},
+                      Translation{"F13", VK_F13, 0}, Translation{"Enter", VK_RETURN, 0},
+                      Translation{"Q", 'Q', 0}, Translation{"digit 3", '3', 0},
+                      Translation{"keypad 0", VK_NUMPAD0, 0}, Translation{"blank", VK_SPACE, 0},
+                      Translation{"input method", VK_PROCESSKEY, 0}),
+    support::NameByRule{});
+
 // F1 and a typed ? show the help in a modal box titled ラダミオ, lines parted by carriage
 // returns; the ? then lands in the box.
 TEST_F(Form1Test, F1AndQuestionMarkShowTheHelp) {
@@ -290,9 +359,9 @@ TEST_F(Form1Test, TheMessageLabelLetsPressesThrough) {
 TEST_F(Form1Test, TicksBlinkTheCursorBar) {
   const POINT bar = at(3900, 570);
   SendMessageW(form.handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(form.surface().pixel(bar.x, bar.y), 0xffffffu);
+  EXPECT_EQ(pixel(bar), gfx::kWhitePixel);
   SendMessageW(form.handle(), WM_TIMER, 1, 0);
-  EXPECT_EQ(form.surface().pixel(bar.x, bar.y), 0u);
+  EXPECT_EQ(pixel(bar), gfx::kBlackPixel);
 }
 
 // On a monitor of another DPI the window is drawn anew at that DPI, Text1 placed and sized for
@@ -305,10 +374,10 @@ TEST_F(Form1Test, AnotherDpiRedrawsAndReplacesEverything) {
   SendMessageW(form.handle(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                reinterpret_cast<LPARAM>(&suggested));
   pump();
-  EXPECT_EQ(form.surface().dpi(), 144u);
+  EXPECT_EQ(form.dpi(), 144u);
   const POINT cell = at(3925, 725);  // frame cell (1, 1), covered by pattern 3
   EXPECT_EQ(cell.x, 393);
-  EXPECT_EQ(form.surface().pixel(cell.x, cell.y), 0x000080u);
+  EXPECT_EQ(pixel(cell), 0xff000080u);
   RECT r;
   GetWindowRect(text1(), &r);
   MapWindowPoints(nullptr, form.handle(), reinterpret_cast<POINT*>(&r), 2);
@@ -320,28 +389,30 @@ TEST_F(Form1Test, AnotherDpiRedrawsAndReplacesEverything) {
   EXPECT_EQ(state().hn(0), 7);
 }
 
-// Where Windows has no notifications to announce with (wine), each message written raises a
-// live-region change of the label, once the accessibility libraries are connected.
-TEST_F(Form1Test, EachMessageIsAnnounced) {
+// Where Windows has no notifications to announce with (wine), each handler that wrote a message
+// raises one live-region change of the label, holding the message shown when it returned: a
+// refusal alone, not the number's message it overwrote, and the same refusal again when it comes
+// again.
+TEST_F(Form1Test, EachMessageShownIsAnnouncedOnce) {
   form.connectAccessibility();
   if (form.accessibility().notifies()) GTEST_SKIP() << "announced by UI Automation here";
-  static std::vector<HWND> changed;
-  changed.clear();
+  static std::vector<std::wstring> announced;
+  announced.clear();
   HWINEVENTHOOK hook = SetWinEventHook(
       EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
       [](HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
-        changed.push_back(window);
+        announced.push_back(textOf(window));
       },
       0, 0, WINEVENT_OUTOFCONTEXT);
-  type(L"3");
-  enter();
-  type(L"1");
-  enter();
-  pump();
+  for (const wchar_t* entry : {L"3", L"1", L"1", L""}) {
+    type(entry);
+    enter();
+    pump();
+  }
   UnhookWinEvent(hook);
-  EXPECT_EQ(changed, (std::vector<HWND>{form.messageLabel(), form.messageLabel()}));
-  EXPECT_EQ(textOf(form.messageLabel()),
-            L" 1番号が押されましたが 置けません\n別の番号を選んでください");
+  const std::wstring refusal = L" 1番号が押されましたが 置けません\n別の番号を選んでください";
+  EXPECT_EQ(announced, (std::vector<std::wstring>{L" 3番号が押されました", refusal, refusal,
+                                                  L" 3番を取り除きました"}));
 }
 
 // Any key, character, press, tick or change of DPI, in any order, is a defined action: the game
@@ -383,7 +454,7 @@ TEST_F(Form1Test, RandomInputKeepsTheRules) {
         break;
       }
     }
-    const std::string broken = support::checkInvariants(form.game());
+    const std::string broken = support::checkInvariants(form.session().state());
     ASSERT_EQ(broken, "") << "after event " << i;
   }
   pump();

@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: MIT
 // Reads what Windows knows of the running game's windows, from another process, as a screen
 // reader would: the window's title and state, which control has the focus, the names
-// and texts of the controls, and the message box when one is open.
+// and texts of the controls, and the message box when one is open; and closes the window as
+// another program or the system menu does.
 //
-// Usage: window_probe state | box | no-box
-//   state   prints title=, maximised=, focus=, text1_label=, message= lines
-//   box     waits up to 10 s for the message box titled ラダミオ; prints title=, text=, owner=
-//   no-box  waits up to 10 s for the message box to go
+// Usage: window_probe state | box | no-box | close | system-close
+//   state         prints title=, maximised=, focus=, text1=, text1_label=, message= lines
+//   box           waits up to 10 s for the message box titled ラダミオ; prints title=, text=,
+//   owner= no-box        waits up to 10 s for the message box to go close         posts WM_CLOSE to
+//   the window, as another program asking it to close does system-close  posts the system menu's
+//   Close, WM_SYSCOMMAND SC_CLOSE
 // Texts are printed in UTF-8 with a carriage return written as \r and a line feed as \n.
 // Exits 1 when the window or the box is not found in time.
 #include <fcntl.h>
@@ -45,6 +48,14 @@ std::wstring textOf(HWND window) {
   return buffer;
 }
 
+// What a text box holds: asked of the box itself, as GetWindowTextW only reads another
+// process's window's caption.
+std::wstring typedText(HWND box) {
+  wchar_t buffer[1024] = {};
+  SendMessageW(box, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
 bool classIs(HWND window, const wchar_t* name) {
   wchar_t buffer[64] = {};
   GetClassNameW(window, buffer, 64);
@@ -79,6 +90,7 @@ int state() {
   GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
   std::printf("focus=%s\n", thread.hwndFocus && thread.hwndFocus == text1 ? "Text1" : "elsewhere");
   HWND label = text1 ? GetWindow(text1, GW_HWNDPREV) : nullptr;
+  print("text1", text1 ? typedText(text1) : L"");
   print("text1_label", label && classIs(label, L"Static") ? textOf(label) : L"");
   HWND message = childOfClass(form, L"Static", true);
   print("message", message ? textOf(message) : L"");
@@ -116,6 +128,15 @@ int noBox() {
   return 1;
 }
 
+int post(UINT message, WPARAM w) {
+  HWND form = FindWindowW(kFormClass, nullptr);
+  if (!form || !PostMessageW(form, message, w, 0)) {
+    std::fputs("no window of the game to post to\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -124,6 +145,8 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"state") return state();
   if (command == L"box") return box();
   if (command == L"no-box") return noBox();
-  std::fputs("usage: window_probe state | box | no-box\n", stderr);
+  if (command == L"close") return post(WM_CLOSE, 0);
+  if (command == L"system-close") return post(WM_SYSCOMMAND, SC_CLOSE);
+  std::fputs("usage: window_probe state | box | no-box | close | system-close\n", stderr);
   return 2;
 }
