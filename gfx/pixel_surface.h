@@ -124,7 +124,9 @@ class PixelSurface final : public Surface {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const LineKey<A>& a, const LineKey<B>& b) const {
-      return std::tie(a.points, a.x, a.y, a.text) < std::tie(b.points, b.x, b.y, b.text);
+      if (std::tie(a.points, a.x, a.y) != std::tie(b.points, b.x, b.y))
+        return std::tie(a.points, a.x, a.y) < std::tie(b.points, b.x, b.y);
+      return std::string_view(a.text) < std::string_view(b.text);
     }
   };
   bool drawKeptLine(double x, double y, std::string_view text);
