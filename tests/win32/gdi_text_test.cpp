@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ struct Mapping {
   unsigned dpi;
   RECT cell;  // frame cell (1, 1), (3750, 550)-(4100, 900) twips, edges included
 };
+
+void PrintTo(const Mapping& m, std::ostream* os) { *os << m.rule; }
 
 class TwipsToPixels : public ::testing::TestWithParam<Mapping> {};
 
