@@ -254,6 +254,8 @@ struct Closing {
   WPARAM w;
 };
 
+void PrintTo(const Closing& c, std::ostream* os) { *os << c.rule; }
+
 class Closings : public Form1Test, public ::testing::WithParamInterface<Closing> {};
 
 // Closing the window, whichever way, ends the program at once, as F4 does: no question asked.
@@ -293,6 +295,8 @@ struct Translation {
   WPARAM virtualKey;
   int keyCode;
 };
+
+void PrintTo(const Translation& t, std::ostream* os) { *os << t.rule; }
 
 class KeyCodes : public ::testing::TestWithParam<Translation> {};
 
