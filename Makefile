@@ -26,8 +26,8 @@ FUZZ_SECONDS ?= 600
 WEB_PORT ?= 8000
 
 .PHONY: run test build deps release asan fuzz fuzz-build fuzz-run memcheck memcheck-build \
-	memcheck-run package screenshot check-display web web-build web-run wasm-test golden format \
-	windows windows-zip
+	memcheck-run package screenshot page-screenshots check-display web web-build web-run wasm-test \
+	golden format windows windows-zip
 
 run: check-display deps release
 	./build/radamio
@@ -126,6 +126,9 @@ package: deps release
 
 screenshot: deps release
 	bash scripts/screenshot.sh build/radamio docs/screenshot.png
+
+page-screenshots: deps web-build
+	/usr/bin/python3 scripts/page_screenshots.py build-web/site docs
 
 check-display:
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
