@@ -58,11 +58,11 @@ def is_local(url):
 # exports (export let and export var are refused).
 
 IDENT = r"[A-Za-z_$][\w$]*"
-SPEC = r"(?P<quote>['\"])(?P<spec>[^'\"\n]+)(?P=quote)"
+SOURCE = r"(?P<quote>['\"])(?P<source>[^'\"\n]+)(?P=quote)"
 END = r"[ \t]*;?[ \t]*(?://[^\n]*)?$"
-IMPORT = re.compile(r"^import\s+(?:(?P<clause>[^'\"]*?)\s+from\s+)?%s%s" % (SPEC, END), re.M)
+IMPORT = re.compile(r"^import\s+(?:(?P<clause>[^'\"]*?)\s+from\s+)?%s%s" % (SOURCE, END), re.M)
 EXPORT_FROM = re.compile(r"^export\s+(?P<clause>\*(?:\s*as\s+%s)?|\{[^}]*\})\s+from\s+%s%s"
-                         % (IDENT, SPEC, END), re.M)
+                         % (IDENT, SOURCE, END), re.M)
 EXPORT_LIST = re.compile(r"^export\s+\{(?P<names>[^}]*)\}%s" % END, re.M)
 EXPORT_DECLARATION = re.compile(
     r"^export\s+(?P<default>default\s+)?"
@@ -160,7 +160,7 @@ class Translation:
 
     def imported(self, m):
         module = self.module
-        path = self.modules.resolve(module, m.group("spec"))
+        path = self.modules.resolve(module, m.group("source"))
         clause = (m.group("clause") or "").strip()
         default = re.match(r"(%s)\s*(,|$)" % IDENT, clause)
         if default:
@@ -182,7 +182,7 @@ class Translation:
 
     def exported_from(self, m):
         module = self.module
-        path = self.modules.resolve(module, m.group("spec"))
+        path = self.modules.resolve(module, m.group("source"))
         clause = m.group("clause")
         namespace = re.fullmatch(r"\*(?:\s*as\s+(%s))?" % IDENT, clause)
         if namespace and namespace.group(1):
@@ -266,14 +266,14 @@ class Modules:
             self._visit(imported, importers + [path])
         self.order.append(path)
 
-    def resolve(self, module, spec):
-        if not spec.startswith(("./", "../")):
+    def resolve(self, module, source):
+        if not source.startswith(("./", "../")):
             raise BuildError("%s imports %r: only the page's own modules, by relative paths" % (
-                self.name(module.path), spec))
-        path = os.path.normpath(os.path.join(os.path.dirname(module.path), spec))
+                self.name(module.path), source))
+        path = os.path.normpath(os.path.join(os.path.dirname(module.path), source))
         if self.name(path).startswith(".."):
             raise BuildError("%s imports %r from outside the page's folder" % (
-                self.name(module.path), spec))
+                self.name(module.path), source))
         if path not in module.imports:
             module.imports.append(path)
         return path
