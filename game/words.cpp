@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <utility>
 
+#include "game/catalogue.h"
 #include "game/rules.h"
 
 namespace game {
@@ -88,5 +90,16 @@ std::string patternWords(const GameState& s, int n) {
 
 std::string rowWords(int row) { return std::to_string(row) + std::string(kRowNumber); }
 std::string columnWords(int col) { return std::to_string(col) + std::string(kColumnNumber); }
+
+CellBox frameCellBox(const gfx::Geometry& g, int col, int row) {
+  const double left = g.sx0 + g.mas * col;
+  const double bottom = g.sy0 + g.mas * row;
+  return {left, bottom - g.mas, left + g.mas, bottom};
+}
+
+CellBox patternCellBox(const gfx::Geometry& g, int n) {
+  const AnchorPoint p = anchorPoint(g, static_cast<std::int16_t>(n));
+  return {double(p.x), double(p.y - g.mas), double(p.x + g.mas), double(p.y)};
+}
 
 }  // namespace game

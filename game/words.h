@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ラダミオ developers
 // SPDX-License-Identifier: MIT
-// Every word a screen reader says about the frame and the catalogue, built from the game state.
+// Every word a screen reader says about the frame and the catalogue, built from the game state,
+// and where on the drawing each cell and pattern it speaks of lies.
 #pragma once
 
 #include <string>
@@ -35,5 +36,14 @@ std::string patternWords(const GameState& s, int n);
 // A frame row or column by its number: "2行目", "5列目".
 std::string rowWords(int row);
 std::string columnWords(int col);
+
+// A square cell on the drawing, in twips.
+struct CellBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+// Frame cell (col, row): its bottom edge lies at sy0 + mas * row.
+CellBox frameCellBox(const gfx::Geometry& g, int col, int row);
+// Pattern n's anchor cell in the catalogue, where a press chooses the pattern.
+CellBox patternCellBox(const gfx::Geometry& g, int n);
 
 }  // namespace game

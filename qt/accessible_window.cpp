@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/catalogue.h"
 #include "game/words.h"
 #include "qt/accessible_part.h"
 
@@ -19,12 +18,12 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The box of frame cell (col, row): its bottom edge lies at sy0 + mas * row.
+QRect onScreen(const PlayedWindow& window, const game::CellBox& b) {
+  return window.onScreen(b.left, b.top, b.right, b.bottom);
+}
+
 QRect cellOnScreen(const PlayedWindow& window, int col, int row) {
-  const gfx::Geometry& g = window.gameState().geo;
-  const double left = g.sx0 + g.mas * col;
-  const double bottom = g.sy0 + g.mas * row;
-  return window.onScreen(left, bottom - g.mas, left + g.mas, bottom);
+  return onScreen(window, game::frameCellBox(window.gameState().geo, col, row));
 }
 
 // One cell of the frame, named by what lies on it.
@@ -138,9 +137,7 @@ class PatternButton final : public AccessiblePart, public QAccessibleActionInter
     return {};
   }
   QRect rect() const override {
-    const gfx::Geometry& g = window_.gameState().geo;
-    const game::AnchorPoint p = game::anchorPoint(g, static_cast<std::int16_t>(n_));
-    return window_.onScreen(p.x, p.y - g.mas, p.x + g.mas, p.y);
+    return onScreen(window_, game::patternCellBox(window_.gameState().geo, n_));
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::ActionInterface) {

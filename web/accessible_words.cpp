@@ -3,11 +3,9 @@
 // The entry points that give the page what screen readers say about the frame and the catalogue,
 // in the game's own words (game/words.h), and where on the drawing each cell and pattern lies.
 #include <array>
-#include <cstdint>
 #include <string>
 #include <utility>
 
-#include "game/catalogue.h"
 #include "game/state.h"
 #include "game/words.h"
 #include "web/page_session.h"
@@ -25,8 +23,8 @@ int keep(std::string words) {
   return static_cast<int>(kept.size());
 }
 
-const double* keep(double left, double top, double right, double bottom) {
-  box = {left, top, right, bottom};
+const double* keep(const game::CellBox& b) {
+  box = {b.left, b.top, b.right, b.bottom};
   return box.data();
 }
 
@@ -81,15 +79,10 @@ RADAMIO_EXPORT("patternWords") int patternWords(int n) {
 RADAMIO_EXPORT("cellBox") const double* cellBox(int col, int row) {
   const input::Session* session = web::pageSession();
   if (!session || !isColumn(col) || !isRow(row)) return nullptr;
-  const gfx::Geometry& g = session->state().geo;
-  const double left = g.sx0 + g.mas * col;
-  const double bottom = g.sy0 + g.mas * row;
-  return keep(left, bottom - g.mas, left + g.mas, bottom);
+  return keep(game::frameCellBox(session->state().geo, col, row));
 }
 RADAMIO_EXPORT("patternBox") const double* patternBox(int n) {
   const input::Session* session = web::pageSession();
   if (!session || !isPattern(n)) return nullptr;
-  const gfx::Geometry& g = session->state().geo;
-  const game::AnchorPoint p = game::anchorPoint(g, static_cast<std::int16_t>(n));
-  return keep(p.x, p.y - g.mas, p.x + g.mas, p.y);
+  return keep(game::patternCellBox(session->state().geo, n));
 }
