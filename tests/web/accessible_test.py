@@ -7,7 +7,6 @@ their pattern; both lie unseen over the drawing, take no presses and no focus; t
 keeps the focus while it is open.
 
 accessible_test.py SITE_DIR"""
-import unittest
 
 import browser
 
@@ -46,17 +45,9 @@ def with_cursor(frame, row, col):
              for c, words in enumerate(cells, 1)] for r, cells in enumerate(frame, 1)]
 
 
-class Accessible(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.b = browser.Browser(browser.SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.quit()
-
+class Accessible(browser.PageTest):
     def setUp(self):
-        self.b.open()
+        super().setUp()
         self.b.wait_messages(1)
 
     def tearDown(self):

@@ -403,6 +403,26 @@ def frame_as_shown(b):
 SKIPPED = 77
 
 
+class PageTest(unittest.TestCase):
+    """One browser for the test class, made by `make_browser()` and quit after its last test; the page
+    opened anew before each test."""
+
+    @classmethod
+    def make_browser(cls):
+        return Browser(SITE)
+
+    @classmethod
+    def setUpClass(cls):
+        cls.b = cls.make_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.b.quit()
+
+    def setUp(self):
+        self.b.open()
+
+
 def skip_unless(present, what):
     """Ends the test as skipped unless `present`: what it needs from another build is missing, and
     `what` says what, where, and how to build it."""

@@ -7,7 +7,6 @@ the end of the program, and the page itself (Text1, the live region, what it may
 play_test.py SITE_DIR"""
 import collections
 import os
-import unittest
 from urllib.parse import urlparse
 
 from PIL import Image
@@ -43,17 +42,9 @@ FRAME_CELLS = [(3400 + 350 * c + 175, 550 + 350 * r - 175)
                for c in range(1, 9) for r in range(1, 4)]
 
 
-class Play(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.b = browser.Browser(browser.SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.quit()
-
+class Play(browser.PageTest):
     def setUp(self):
-        self.b.open()
+        super().setUp()
         self.seen = 0
         self.expect_messages(["置き方の番号は"])
 

@@ -9,7 +9,6 @@ import base64
 import hashlib
 import html.parser
 import os
-import unittest
 
 import browser
 
@@ -40,17 +39,7 @@ def directives(policy):
     return {d.split()[0]: d.split()[1:] for d in policy.split(";") if d.strip()}
 
 
-class Policy(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.b = browser.Browser(browser.SITE)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.quit()
-
-    def setUp(self):
-        self.b.open()
+class Policy(browser.PageTest):
 
     def test_the_page_holds_its_code_and_the_policy_its_digests(self):
         """The page as served fetches no script or style sheet; its inline script and style are

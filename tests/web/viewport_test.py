@@ -7,13 +7,11 @@ plays a whole game at its scale.
 
 viewport_test.py SITE_DIR"""
 import collections
-import unittest
 
 import browser
-from play_test import FRAME_CELLS, FULL_GAME, HELP, catalogue_cell, pressed, taken_off
+from play_test import (FRAME_CELLS, FULL_GAME, GREEN, HELP, LIGHT_CYAN, LIGHT_MAGENTA,
+                       LIGHT_RED, NAVY, TEAL, catalogue_cell, pressed, taken_off)
 
-NAVY, GREEN, TEAL = (0, 0, 128), (0, 128, 0), (0, 128, 128)
-LIGHT_CYAN, LIGHT_RED, LIGHT_MAGENTA = (0, 255, 255), (255, 0, 0), (255, 0, 255)
 WHITE = (255, 255, 255)
 # The patterns' colours in the catalogue, 1 to 16.
 CATALOGUE = [NAVY] * 8 + [GREEN] * 4 + [TEAL] * 4
@@ -28,7 +26,7 @@ def scale_of(drawing):
     return (drawing["width"] - 1) / (DRAWN_WIDTH * drawing["ratio"] * drawing["pinch"])
 
 
-class Screen(unittest.TestCase):
+class Screen(browser.PageTest):
     """One browser with a screen of `ratio` device pixels to a CSS pixel, its window `window` CSS
     pixels large, and the viewport `viewport` emulated in it (or the window's own)."""
     window = (1600, 900)
@@ -37,17 +35,14 @@ class Screen(unittest.TestCase):
     mobile = touch = False
 
     @classmethod
-    def setUpClass(cls):
-        cls.b = browser.Browser(browser.SITE, *cls.window, ratio=cls.ratio)
+    def make_browser(cls):
+        b = browser.Browser(browser.SITE, *cls.window, ratio=cls.ratio)
         if cls.viewport:
-            cls.b.emulate(*cls.viewport, mobile=cls.mobile, touch=cls.touch)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.b.quit()
+            b.emulate(*cls.viewport, mobile=cls.mobile, touch=cls.touch)
+        return b
 
     def setUp(self):
-        self.b.open()
+        super().setUp()
         self.seen = 0
         self.expect_messages(["置き方の番号は"])
 
